@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace stackwagon {
+
+class DrawList;
+
+/// Something that is drawn while it is running. A higher order is drawn on top; equal ones in hierarchy order.
+class Drawable : public Component {
+public:
+    int sortingOrder = 0;
+
+    void Describe(Fields& fields) override;
+    virtual void Draw(DrawList& list) const = 0;
+};
+
+/// While it is running, everything on and below its node is sorted among itself and drawn as one, at this order.
+/// Groups nest.
+class SortingGroup : public Component {
+public:
+    int sortingOrder = 0;
+
+    void Describe(Fields& fields) override;
+
+    /// A group in screen space is drawn in screen pixels, over all of the world.
+    virtual bool IsInScreenSpace() const { return false; }
+};
+
+/// A drawable with a colour, which clips and fades can change.
+class ColoredDrawable : public Drawable {
+public:
+    Color color{1.f};
+
+    void Describe(Fields& fields) override;
+
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+};
+
+}  // namespace stackwagon

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace stackwagon {
+
+/// The rectangle of a UI node, in pixels. The node's authored position counts from the anchor.
+class UiRect : public Component {
+public:
+    Vec2 size{100.f};
+    Vec2 pivot{0.5f};   // where the node is within the rectangle, from (0, 0) bottom left to (1, 1)
+    Vec2 anchor{0.5f};  // a point of the parent's rectangle or of the canvas, likewise
+
+    void Describe(Fields& fields) override;
+
+    /// In the node's own space.
+    Bounds Rect() const { return {(Vec2(0.5f) - pivot) * size, size}; }
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+};
+
+/// Lines its active children up from left to right by their rectangles. Authored: spacing, align.
+class UiRow : public Component {
+public:
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace stackwagon
