@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace stackwagon {
 
@@ -11,6 +14,11 @@ namespace stackwagon {
 struct SaveInUseError : std::runtime_error {
     using runtime_error::runtime_error;
 };
+
+class SaveFile;
+
+using SettingValue = std::variant<int, std::string>;
+using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 
 /// The saved game: integers and texts by key. Reads come from memory, and a value of the wrong type reads as absent.
 class SettingsStore {
@@ -30,6 +38,16 @@ public:
 
     /// Writes what has changed as one transaction. The engine does this at the end of every tick.
     void Commit();
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, SettingValue value);
+
+    std::unique_ptr<SaveFile> _file;
+    SettingValues _values;
+    SettingValues _unwritten;
+    bool _deletionUnwritten = false;
 };
 
 }  // namespace stackwagon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -21,6 +22,14 @@ class Mixer {
 public:
     Mixer();
     ~Mixer();
+
+    /// Whether there is a device. Only the first call tries to open one.
+    bool Open();
+
+private:
+    enum class State { Untried, Open, Unavailable };
+
+    State _state = State::Untried;
 };
 
 class SoundSource : public Component {
@@ -29,9 +38,19 @@ public:
     float volume = 1.f;
     bool loop = false;
 
+    void Describe(Fields& fields) override;
+
+    /// From the start, in place of what it was playing.
     void Play();
     void Stop();
     bool IsPlaying() const;
+
+private:
+    struct Voice;
+
+    void OnDisable() override { Stop(); }
+
+    std::shared_ptr<Voice> _voice;
 };
 
 }  // namespace stackwagon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,10 @@ struct SpriteDraw {
 };
 
 enum class TextAlign { Left, Center, Right };
+
+constexpr auto EnumNames(TextAlign) {
+    return std::array{"left", "center", "right"};
+}
 
 /// Lines of text, centred vertically on `box` by their capitals, and shrunk to fit if `box` has a width.
 struct TextDraw {

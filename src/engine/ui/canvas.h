@@ -26,6 +26,13 @@ public:
 
     void Describe(Fields& fields) override;
     bool IsInScreenSpace() const override { return space == CanvasSpace::Pixel; }
+
+    /// Puts a camera-space canvas in front of its camera.
+    void FollowCamera();
+    bool TakesPointer() const;
+
+private:
+    void OnCreate() override;
 };
 
 /// While it is running, the canvas on its node takes the pointer.
@@ -42,6 +49,9 @@ public:
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
+
+    /// Whether the switch is on in every enabled group on and above the node.
+    static bool AllAllow(const Node& node, bool CanvasGroup::*groupSwitch);
 };
 
 }  // namespace stackwagon

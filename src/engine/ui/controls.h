@@ -33,6 +33,9 @@ public:
     void Describe(Fields& fields) override;
     /// Whether a tap that reaches it would click.
     bool IsInteractable() const;
+
+private:
+    void OnPointerClick() override;
 };
 
 /// A value along its node's rectangle. Authored: minValue, maxValue, value, wholeNumbers, interactable, fill, handle.
@@ -45,12 +48,30 @@ public:
 
     void Describe(Fields& fields) override;
 
-    float Value() const;
-    float MinValue() const;
-    float MaxValue() const;
+    float Value() const { return _value; }
+    float MinValue() const { return _minValue; }
+    float MaxValue() const { return _maxValue; }
     void SetValue(float value);
     void SetMinValue(float value);
     void SetMaxValue(float value);
+
+private:
+    void OnCreate() override { ShowValue(); }
+    void OnPointerDown(Vec2 screenPoint) override { SlideTo(screenPoint); }
+    void OnPointerDrag(Vec2 screenPoint) override { SlideTo(screenPoint); }
+
+    void SlideTo(Vec2 screenPoint);
+    void Change(float value, Cause cause);
+    float Constrain(float value) const;
+    void ShowValue();
+
+    float _minValue = 0.f;
+    float _maxValue = 1.f;
+    float _value = 0.f;
+    bool _wholeNumbers = false;
+    bool _interactable = true;
+    Ref<Image> _fill;
+    Ref<Node> _handle;
 };
 
 }  // namespace stackwagon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace stackwagon {
@@ -17,12 +18,27 @@ public:
     Bounds Rect() const { return {(Vec2(0.5f) - pivot) * size, size}; }
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
+
+    /// Moves the node to its anchor. This is not left to the creation step, which an inactive node waits for.
+    void Construct();
+
+private:
+    void OnCreate() override { Construct(); }
+    Vec2 AnchorPoint() const;
+
+    bool _anchored = false;
 };
 
 /// Lines its active children up from left to right by their rectangles. Authored: spacing, align.
 class UiRow : public Component {
 public:
     void Describe(Fields& fields) override;
+
+private:
+    void OnLateFrame() override;
+
+    float _spacing = 0.f;  // pixels
+    TextAlign _align = TextAlign::Center;
 };
 
 }  // namespace stackwagon

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace stackwagon {
 
+class Camera;
+class Canvas;
+class Component;
 class Node;
 class Pointer;
 
 /// Keeps the canvases in place and routes the pointer to them.
 class UiSystem {
 public:
+    /// For as long as the canvas exists.
+    void Register(Canvas& canvas);
+
     /// Puts the camera-space canvases in front of their cameras.
     void FollowCameras();
     /// Sends this tick's pointer events.
@@ -19,6 +28,23 @@ public:
     Node* HitTest(Vec2 screenPoint) const;
     /// Where the centre of a node's rectangle, or else the node itself, is on the screen.
     Vec2 ScreenPointOf(const Node& node) const;
+    /// A screen point in the node's own space.
+    Vec2 LocalPointOf(const Node& node, Vec2 screenPoint) const;
+
+private:
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release(Vec2 point);
+    void MoveOver(Node* node, Vec2 point);
+    Node* ReceiverAt(Vec2 point) const;
+    /// From the node's own space to the screen.
+    Affine ToScreen(const Node& node) const;
+
+    std::vector<Ref<Canvas>> _canvases;
+    mutable Ref<Camera> _camera;
+    Ref<Node> _pressed;
+    std::vector<Ref<Component>> _pressedHandlers;
+    Ref<Node> _underPointer;
 };
 
 }  // namespace stackwagon
