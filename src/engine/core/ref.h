@@ -37,6 +37,8 @@ public:
         : _object(object), _life(object ? object->Life() : LifeToken()) {}
     template <class U>
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : _object(other.Get()), _life(other.Life()) {}
+    /// For an interface, which has no life of its own: `owner` is the object that implements it.
+    Ref(T& object, const Tracked& owner) : _object(&object), _life(owner.Life()) {}
 
     T* Get() const { return _life.expired() ? nullptr : _object; }
     T& operator*() const {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/content/template.h"
+
+namespace stackwagon {
+
+class Block;
+class Container;
+struct UIHolder;
+
+/// Hangs the shop's windows on a block.
+class BlockCustomizationService {
+public:
+    BlockCustomizationService(Container& diContainer, const UIHolder* uiHolder);
+
+    void CreatePanel(Block& block, bool weaponChosen);
+    void CreateBlockBuffUI(Block& block, int blockIndex);
+
+private:
+    Template<> _blockBuffUIPrefab;
+    Template<> _panelPrefab;
+    Container& _diContainer;
+};
+
+}  // namespace stackwagon
