@@ -13,3 +13,9 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Only the engine sees these.
 set(ENGINE_LIBRARIES SDL2::SDL2 PkgConfig::SDL2_ADDONS PkgConfig::STB box2d::box2d SQLite::SQLite3 CURL::libcurl
                      nlohmann_json::nlohmann_json Threads::Threads)
+
+find_file(STACKWAGON_FONT LeagueSpartan-ExtraBold.otf REQUIRED
+          PATHS /usr/share/fonts /usr/local/share/fonts $ENV{HOME}/.local/share/fonts $ENV{HOME}/Library/Fonts
+          PATH_SUFFIXES opentype/league-spartan league-spartan OTF
+          DOC "The game's typeface, League Spartan ExtraBold")
+set_property(SOURCE src/engine/render/font.cpp PROPERTY COMPILE_DEFINITIONS STACKWAGON_FONT="${STACKWAGON_FONT}")

@@ -15,6 +15,8 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// From the world to screen points.
+    Affine View() const;
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
 };

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/sprite.h"
 
 namespace stackwagon {
+
+class Atlas;
+struct AtlasRegion;
 
 /// A sprite on its way to the screen.
 struct SpriteDraw {
@@ -37,11 +42,39 @@ struct TextDraw {
     bool outlined = true;
 };
 
-/// What drawables draw into. It turns them into vertices over the atlas.
+struct Vertex {
+    using Rgba = std::array<std::uint8_t, 4>;
+
+    Vec2 position;  // screen pixels from the top left
+    Vec2 uv;
+    Rgba color;
+};
+
+/// The top left, top right, bottom right and bottom left corner of a piece of the atlas.
+using Quad = std::array<Vertex, 4>;
+
+/// What drawables draw into. It turns them into vertices over the atlas, and drops what is off the screen.
 class DrawList {
 public:
+    explicit DrawList(Atlas& atlas) : _atlas(atlas) { SetView({}); }
+
+    void Clear();
+    /// The way from what is added next to screen points.
+    void SetView(const Affine& view);
+
     void Add(const SpriteDraw& draw);
     void Add(const TextDraw& draw);
+
+    /// Back to front.
+    std::span<const Quad> Quads() const { return _quads; }
+
+private:
+    void AddLayer(const SpriteDraw& draw, const Affine& toScreen, const AtlasRegion& region, Color color);
+    void AddQuad(const Affine& toScreen, Vec2 topLeft, Vec2 bottomRight, const AtlasRegion& region, Vertex::Rgba color);
+
+    Atlas& _atlas;
+    Affine _view;
+    std::vector<Quad> _quads;
 };
 
 }  // namespace stackwagon

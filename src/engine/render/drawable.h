@@ -12,6 +12,7 @@ public:
     int sortingOrder = 0;
 
     void Describe(Fields& fields) override;
+    DrawRole RoleInDrawing() const final { return DrawRole::Drawable; }
     virtual void Draw(DrawList& list) const = 0;
 };
 
@@ -22,6 +23,7 @@ public:
     int sortingOrder = 0;
 
     void Describe(Fields& fields) override;
+    DrawRole RoleInDrawing() const final { return DrawRole::SortingGroup; }
 
     /// A group in screen space is drawn in screen pixels, over all of the world.
     virtual bool IsInScreenSpace() const { return false; }

@@ -37,6 +37,9 @@ public:
     void Draw(DrawList& list) const override;
 
     Bounds WorldBounds() const;
+
+private:
+    Bounds LocalBox() const;
 };
 
 }  // namespace stackwagon

@@ -17,6 +17,9 @@ class PhysicsWorld;
 class Scene;
 class Tweener;
 
+/// What a running component means to the picture. Asking is many times cheaper than a cast per component and frame.
+enum class DrawRole { None, Drawable, SortingGroup, HidesSubtree };
+
 /// A piece of behaviour on a node.
 ///
 /// Its life: `Describe` reads its authored fields; a public `Construct(Service&...)`, if it has one, receives its
@@ -41,6 +44,8 @@ public:
     /// Runs the routine up to its first wait; not at all on an inactive node. Deactivating the node stops it.
     void Start(Routine routine);
     void StopRoutines();
+
+    virtual DrawRole RoleInDrawing() const { return DrawRole::None; }
 
 protected:
     GameClock& Clock() const;
