@@ -63,6 +63,7 @@ private:
     void Insert(ComponentType type);
 
     std::deque<ComponentType> _types;
+    std::unordered_map<std::type_index, const ComponentType*> _byId;
     std::unordered_map<std::type_index, const ComponentType*> _byClass;
 };
 

@@ -19,8 +19,9 @@ struct LayerMask {
     bool Contains(int layer) const { return bits >> layer & 1u; }
 };
 
-/// records/world.json: the tags and physics layers that nodes may have, which layers collide, and gravity.
+/// The tags and physics layers that nodes may have, which layers collide, and gravity.
 struct WorldSettings {
+    static constexpr std::string_view Path = "records/world.json";
     static constexpr std::size_t MaxLayers = 16;
 
     std::vector<std::string> tags;

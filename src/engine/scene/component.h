@@ -80,17 +80,16 @@ private:
     virtual void OnLateFrame() { LeavePhase(LateFramePhase); }  // after animation: constraints and layout
 
     void LeavePhase(Phase phase) { _leftPhases |= 1u << phase; }
-    bool IsIn(Phase phase) const { return !(_leftPhases & 1u << phase); }
     void CreateIfDue();
     void UpdateRunning();
 
     Node* _owner = nullptr;
-    std::uint8_t _leftPhases = 0;
+    std::uint8_t _leftPhases = 0;  // a bit per phase
+    std::uint8_t _listedPhases = 0;
     bool _enabled = true;
     bool _injected = false;
     bool _created = false;
     bool _running = false;
-    bool _scheduled = false;
     bool _hadFirstFrame = false;
     bool _hasRoutines = false;
     bool _destroyed = false;

@@ -159,12 +159,14 @@ private:
     float _localRotation = 0.f;
     Vec2 _localScale{1.f};
     mutable Affine _world;
+    mutable float _worldZ = 0.f;
     mutable bool _stale = true;
 
     bool _activeSelf = true;
     bool _active = true;
     bool _watched = false;
     bool _kept = false;
+    bool _doomed = false;  // being removed: nothing activates it again
     int _layer = 0;
     std::string _name;
     std::string _tag;

@@ -108,6 +108,7 @@ private:
     void BringToLife(Node& root);
     void Schedule(Component& component);
     void Run(Component::Phase phase, void (Component::*callback)());
+    void DropIdle(Component::Phase phase);
     void Retire(Node& root);
     void Unload(bool keptNodesToo);
 
