@@ -38,6 +38,7 @@ public:
 
 private:
     AdvertCard& OpenCard(std::string_view placement);
+    bool IsCardOpen() const;
     double Now() const;
 
     Scene& _scene;

@@ -43,7 +43,8 @@ public:
 private:
     Routine LoadRewarded(std::string placement, RewardCallback resultCallback);
     Routine DelayInterstitial(std::string placement, float time);
-    void Fail(const RewardCallback& resultCallback, const Event<>& notice);
+    void Fail(const Event<>& notice);
+    void Refuse();
 
     LevelService* _levelService = nullptr;
     ConnectionChecker* _connectionChecker = nullptr;

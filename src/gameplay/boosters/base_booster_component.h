@@ -39,7 +39,6 @@ private:
 
     bool _isActivated = false;
     std::vector<const Material*> startMats;
-    int _rendersCount = 0;
 };
 
 }  // namespace stackwagon

@@ -21,6 +21,7 @@ public:
                              Action finCallback, BaseWindow& back);
 
 private:
+    void Prepare(Vec3 startPos, Node* bar, Action finCallback);
     void FlyToBar(float duration);
     void Land();
 
