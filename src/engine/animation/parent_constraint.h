@@ -9,6 +9,8 @@ class ParentConstraint : public Component {
 public:
     Ref<Node> source;
 
+    void Describe(Fields& fields) override;
+
 private:
     void OnLateFrame() override;
 };

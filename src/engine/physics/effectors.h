@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/world_settings.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"
 
 namespace stackwagon {
@@ -9,27 +10,39 @@ namespace stackwagon {
 class Effector : public Component {
 public:
     bool useColliderMask = false;
-    LayerMask colliderMask;
+    LayerMask colliderMask;  // authoring one switches it on
 
     void Describe(Fields& fields) override;
+
+    bool ActsOn(int layer) const { return !useColliderMask || colliderMask.Contains(layer); }
 };
 
-/// A conveyor: drives whatever touches its collider along the surface.
+/// A conveyor: drives whatever touches its collider along the surface, as hard as friction allows. At a positive
+/// speed the surface runs clockwise, so what lies on top goes right. Where two of them touch their speeds add up.
 class SurfaceEffector : public Effector {
 public:
     float speed = 0.f;        // world units per second
-    float forceScale = 0.1f;  // 0 switches the drive off
+    float forceScale = 0.1f;  // 0 switches the drive off; any more drives in full
 
     void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
 };
 
-/// Pushes every body that overlaps its trigger collider, in every physics step.
+/// Pushes every body whose solid colliders overlap its own, once in every physics step. The layer matrix plays no part.
 class AreaEffector : public Effector {
 public:
     float forceMagnitude = 0.f;
     float forceAngle = 0.f;  // degrees, world
 
     void Describe(Fields& fields) override;
+
+private:
+    void OnPhysicsStep() override;
+
+    Overlaps _overlaps;
+    std::vector<Body*> _pushed;
 };
 
 }  // namespace stackwagon

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/world_settings.h"
 #include "engine/core/ref.h"
 
+class b2Body;
+class b2World;
+
 namespace stackwagon {
 
 class Body;
 class Collider;
+struct Shape;
 
 /// Which colliders an overlap query finds.
 struct ContactFilter {
@@ -34,7 +39,7 @@ public:
     explicit PhysicsWorld(const WorldSettings& settings);
     ~PhysicsWorld();
 
-    const WorldSettings& Settings() const;
+    const WorldSettings& Settings() const { return _settings; }
 
     void OverlapBox(const Bounds& box, const ContactFilter& filter, Overlaps& results);
     /// A collider that is not running finds nothing, and none finds itself.
@@ -44,6 +49,25 @@ public:
 
     /// Advances by `GameClock::Step` and moves the bodies' nodes.
     void Step();
+
+private:
+    friend class Body;
+    friend class Collider;
+
+    class SurfaceDrive;
+
+    template <class Accepts>
+    void Collect(const ContactFilter& filter, Overlaps& results, Accepts accepts) const;
+
+    WorldSettings _settings;
+    std::unique_ptr<SurfaceDrive> _surfaceDrive;
+    std::unique_ptr<b2World> _solver;
+    b2Body* _ground;  // holds the static colliders
+    // The running ones, in the order in which they started. With a few hundred colliders a scan answers a query as fast
+    // as a tree would, and it needs no upkeep when they move.
+    std::vector<Body*> _bodies;
+    std::vector<Collider*> _colliders;
+    std::vector<const Collider*> _queriedColliders;
 };
 
 }  // namespace stackwagon
