@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "gameplay/health/healthable.h"
 
 namespace stackwagon {
 
@@ -13,7 +14,6 @@ class EnemiesDamageNumbersService;
 class EnemyFactory;
 class EnemyTower;
 class GeneralProgressService;
-class Healthable;
 class InLevelCoinsService;
 class LevelData;
 class LevelProgressService;
@@ -56,7 +56,7 @@ public:
     void SetClimbPossibility(bool state);
 
     /// The live units, then the enemy tower if it stands. Good until the next call, whatever dies meanwhile.
-    const std::vector<Healthable*>& GetAllEnemiesList();
+    const TargetList& GetAllEnemiesList();
     EnemyTower& CurrentTower() const;
     float GetMaxBotXPos() const;
 
@@ -87,8 +87,8 @@ private:
 
     // Refilled by each use, and kept only to spare the allocation.
     std::vector<SimpleEnemy*> _attackers;
-    std::vector<Healthable*> _playerTargets;
-    std::vector<Healthable*> _enemyTargets;
+    TargetList _playerTargets;
+    TargetList _enemyTargets;
 };
 
 }  // namespace stackwagon

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "engine/physics/physics_world.h"
-#include "engine/scene/component.h"
+#include "gameplay/health/healthable.h"
 
 namespace stackwagon {
 
 class BaseAttackAreaComponent;
 class EnemyDistanceAttackComponent;
-class Healthable;
 class SortingGroup;
 
 enum class AttackMode { close = 0, distance = 1 };
@@ -37,7 +35,7 @@ public:
     void Describe(Fields& fields) override;
 
     virtual void Init(float attackPower, AttackDescription& description);
-    virtual void Attack(const std::vector<Healthable*>& targets) = 0;
+    virtual void Attack(const TargetList& targets) = 0;
 
     /// Whether the latest attack check found a target.
     bool InAttackNow() const { return _inAttackNow; }
@@ -59,7 +57,7 @@ private:
 /// Melee: hits everything in reach on every check.
 class DefaultEnemyAttacker : public EnemyAttacker {
 public:
-    void Attack(const std::vector<Healthable*>& targets) override;
+    void Attack(const TargetList& targets) override;
 };
 
 /// Only looks for a target. The shot leaves on an event of the attack clip.
@@ -70,7 +68,7 @@ public:
     void Describe(Fields& fields) override;
 
     void Init(float attackPower, AttackDescription& description) override;
-    void Attack(const std::vector<Healthable*>& targets) override;
+    void Attack(const TargetList& targets) override;
 
     /// Blocks and gunner at the latest check: a measure of the tower's height.
     int EnemiesCount() const { return _enemiesCount; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "gameplay/health/healthable.h"
 #include "gameplay/presentation/damage_number_effect.h"
 
@@ -27,7 +25,7 @@ public:
     void TakeDamage(float damage, Vec3 damagePos, Template<DamageEffectPrefab> damageEffect, bool isCritical) override;
     void DiedAction() override;
 
-    virtual void AttackCheck(const std::vector<Healthable*>& targets);
+    virtual void AttackCheck(const TargetList& targets);
     /// Every physics step.
     virtual void Move() = 0;
 };

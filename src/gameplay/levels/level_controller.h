@@ -33,6 +33,7 @@ public:
                     PauseGameService& pauseService, InLevelCoinsService& inLevelCoinsService,
                     BoosterService& boosterService, GeneralProgressService& generalProgress,
                     ShakeCameraService& shakeCamera, Scene& scene, SettingsStore& settings);
+    ~LevelController();
 
     void Initialize();
 

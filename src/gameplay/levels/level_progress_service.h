@@ -46,6 +46,7 @@ public:
 
 private:
     void SetCurrentStage(int stage);
+    void ClearStageCounters();
 
     LevelService& _levelService;
     const EnemyTowerConfigsList* _enemyTowerConfigsList = nullptr;

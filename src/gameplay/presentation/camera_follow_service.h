@@ -21,7 +21,7 @@ public:
 
     CameraFollowService(LevelService& levelService, Scene& scene) : _levelService(levelService), _scene(scene) {}
     void Initialize();
-    void SetTarget(ICameraTarget& target);
+    void SetTarget(const Ref<ICameraTarget>& target);
 
     float xOffset() const { return _xOffset; }
     Vec3 TargetPos() const;

@@ -5,6 +5,7 @@
 #include "engine/content/template.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace stackwagon {
 
@@ -22,6 +23,9 @@ public:
 
     void Describe(Fields& fields) override;
     void Play(Vec3 pos, int damage, bool isCritical);
+
+private:
+    Tween _fade;
 };
 
 /// Shows damage numbers from a fixed pool, and drops those for which it has none left.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace stackwagon {
 
@@ -18,6 +19,7 @@ private:
 
     Ref<Body> _rigidbody2D;
     Ref<Node> topPos;
+    Tween _move;
 };
 
 }  // namespace stackwagon

@@ -36,7 +36,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void SetTarget(ICameraTarget& cameraTarget);
+    void SetTarget(const Ref<ICameraTarget>& cameraTarget);
     /// Moves the label's node onto its layer, or the nearest that exists.
     void SetParallaxLayers(ParallaxLayerLabel& layerLabel);
     /// Whether `c`, projected on the line through `a` and `b`, lies strictly between them.
