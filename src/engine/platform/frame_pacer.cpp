@@ -1,0 +1,39 @@
+#include "engine/platform/frame_pacer.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+
+namespace stackwagon {
+namespace {
+
+constexpr FramePacer::Time TickLength{1.0 / GameClock::TicksPerSecond};
+
+}  // namespace
+
+void FramePacer::LimitDrawRate(int drawsPerSecond) {
+    const int ticks = drawsPerSecond > 0 ? (GameClock::TicksPerSecond - 1) / drawsPerSecond + 1 : 1;
+    _leastTicks = std::min(ticks, MostTicksPerDraw);
+}
+
+FramePacer::Time FramePacer::IdleTime(Time now) const {
+    return std::max(_nextTick + (_leastTicks - 1) * TickLength - now, Time::zero());
+}
+
+int FramePacer::TakeTicks(Time now) {
+    if (IdleTime(now) > Time::zero()) return 0;
+
+    const double due = 1 + (now - _nextTick) / TickLength;
+    if (due >= MostTicksPerDraw + 1) {
+        _nextTick = now + TickLength;
+        return MostTicksPerDraw;
+    }
+    // A display in step with the ticks may refresh just as one falls due, and timing noise would then give it now one
+    // more and now one less. So an extra tick waits until it is half a tick late.
+    const bool keepsCadence = due >= _lastTicks && due < _lastTicks + 1.5;
+    _lastTicks = std::max(keepsCadence ? _lastTicks : static_cast<int>(due), _leastTicks);
+    _nextTick += _lastTicks * TickLength;
+    return _lastTicks;
+}
+
+}  // namespace stackwagon

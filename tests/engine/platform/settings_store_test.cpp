@@ -1,0 +1,174 @@
+#include "engine/platform/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+
+namespace stackwagon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saves : public testing::Test {
+protected:
+    ~Saves() override {
+        sqlite3_close(_outsider);
+        fs::remove_all(root);
+    }
+
+    /// Runs on a connection of the test's own, and returns the last value that it selects.
+    std::string Sql(const char* sql) {
+        fs::create_directories(folder);
+        if (!_outsider) sqlite3_open(file.c_str(), &_outsider);
+        std::string result;
+        const auto keep = [](void* into, int, char** values, char**) {
+            *static_cast<std::string*>(into) = values[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(_outsider, sql, keep, &result, nullptr), SQLITE_OK) << sql;
+        return result;
+    }
+
+    void SaveCoins(int coins) {
+        SettingsStore store(folder);
+        store.SetInt("coins", coins);
+        store.Commit();
+    }
+
+    static fs::path MakeRoot() {
+        std::string pattern = fs::temp_directory_path() / "saves-XXXXXX";
+        return mkdtemp(pattern.data());
+    }
+
+    const fs::path root = MakeRoot();
+    const fs::path folder = root / "odd ?#%41 name";
+    const fs::path file = folder / "save.db";
+
+private:
+    sqlite3* _outsider = nullptr;
+};
+
+long LinesLoggedBy(const std::function<void()>& action) {
+    testing::internal::CaptureStderr();
+    action();
+    return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
+}
+
+TEST_F(Saves, KeepWhatWasCommittedWhateverItSays) {
+    const std::string hostile = std::string("'); DROP TABLE settings; --") + '\0' + "\xff";
+    {
+        SettingsStore store(folder);
+        store.SetInt("gone", 1);
+        store.Commit();
+        store.DeleteAll();
+        store.SetInt("low", INT_MIN);
+        store.SetString(hostile, hostile);
+        store.SetString("empty", "");
+        store.Commit();
+    }
+    const SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("gone", -1), -1);
+    EXPECT_EQ(store.GetInt("low"), INT_MIN);
+    EXPECT_EQ(store.GetString(hostile), hostile);
+    EXPECT_TRUE(store.HasString("empty"));
+    EXPECT_EQ(Sql("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(Saves, ReadAValueOfTheWrongTypeAsAbsent) {
+    SaveCoins(5);
+    Sql("INSERT INTO settings VALUES ('text', '12'), ('real', 1.5), ('huge', 2147483648), ('blob', x'01'), "
+        "('null', NULL), (NULL, 3)");
+    const SettingsStore store(folder);
+    for (const char* key : {"text", "real", "huge", "blob", "null"}) EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+    for (const char* key : {"coins", "real", "blob", "null"}) EXPECT_EQ(store.GetString(key, "none"), "none") << key;
+}
+
+TEST_F(Saves, AreNotWrittenWithoutAChange) {
+    SaveCoins(5);
+    SettingsStore store(folder);
+    const std::string version = Sql("PRAGMA data_version");
+    store.SetInt("coins", 5);
+    store.Commit();
+    EXPECT_EQ(Sql("PRAGMA data_version"), version);
+}
+
+TEST_F(Saves, AFailedWriteLeavesNoHalfAndIsLoggedOnceAndTriedAgain) {
+    SaveCoins(5);
+    SettingsStore store(folder);
+    Sql("CREATE TRIGGER fault BEFORE INSERT ON settings WHEN NEW.key = 'tower' BEGIN SELECT RAISE(FAIL, 'full'); END");
+    store.SetInt("coins", 0);
+    store.SetString("tower", "block");
+    EXPECT_EQ(LinesLoggedBy([&] { store.Commit(), store.Commit(); }), 1);
+    EXPECT_EQ(Sql("SELECT group_concat(value) FROM settings"), "5");
+    EXPECT_EQ(store.GetString("tower"), "block");
+
+    Sql("DROP TRIGGER fault");
+    store.Commit();
+    EXPECT_EQ(Sql("SELECT group_concat(value) FROM settings"), "0,block");
+}
+
+TEST_F(Saves, WaitForAFolderThatCannotBeMade) {
+    std::ofstream(folder) << "in the way";
+    std::optional<SettingsStore> store;
+    const auto playOn = [&] {
+        store.emplace(folder);
+        store->SetInt("coins", 7);
+        store->Commit();
+    };
+    EXPECT_EQ(LinesLoggedBy(playOn), 1);
+    fs::remove(folder);
+    store->Commit();
+    EXPECT_EQ(Sql("SELECT value FROM settings"), "7");
+}
+
+TEST_F(Saves, AReadOnlyOneIsReadAndLeftAlone) {
+    SaveCoins(5);
+    fs::permissions(root, fs::perms(0755));
+    fs::permissions(file, fs::perms(0444));
+    fs::permissions(folder, fs::perms(0555));
+    const auto playWithoutRights = [&] {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && setuid(Nobody) != 0) _exit(1);
+        SettingsStore store(folder);
+        store.SetInt("coins", store.GetInt("coins") + 1);
+        store.Commit();
+        _exit(store.GetInt("coins"));
+    };
+    EXPECT_EXIT(playWithoutRights(), testing::ExitedWithCode(6), "Cannot write");
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST_F(Saves, ADamagedOneIsSetAsideWithItsLog) {
+    fs::create_directories(folder);
+    std::ofstream(file) << std::string(5000, 'x');
+    std::ofstream(folder / "save.db-wal") << std::string(100, 'y');
+    EXPECT_EQ(LinesLoggedBy([&] { SaveCoins(3); }), 1);
+    EXPECT_EQ(fs::file_size(folder / "save.db.damaged"), 5000u);
+    EXPECT_EQ(fs::file_size(folder / "save.db.damaged-wal"), 100u);
+    EXPECT_EQ(SettingsStore(folder).GetInt("coins"), 3);
+}
+
+TEST_F(Saves, ASecondCopyIsRefusedUntilTheFirstIsGoneEvenByAKill) {
+    {
+        const SettingsStore first(folder);
+        EXPECT_THROW(SettingsStore{folder}, SaveInUseError);
+    }
+    const auto getKilled = [&] {
+        SettingsStore store(folder);
+        store.SetInt("coins", 1);
+        store.Commit();
+        store.SetInt("coins", 2);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(getKilled(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(SettingsStore(folder).GetInt("coins"), 1);
+}
+
+}  // namespace
+}  // namespace stackwagon
