@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/engine.h"
 #include "engine/platform/sound.h"

@@ -1,0 +1,72 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "playtest/modes/modes.h"
+
+namespace stackwagon {
+namespace {
+
+/// The options that every mode takes.
+struct CommonOptions {
+    std::uint64_t seed = 1;
+    std::string saveFolder;
+    std::string contentFolder = SourceContentFolder().string();
+    bool debug = false;
+
+    void AddTo(CLI::App& app) {
+        app.add_option("--seed", seed, "Seed of the run")->capture_default_str();
+        app.add_option("--save", saveFolder, "Folder of save.db; without it the run starts afresh and keeps nothing");
+        app.add_option("--content", contentFolder, "Content folder")->capture_default_str();
+        app.add_flag("--debug", debug, "Switch the debug menu on");
+    }
+
+    DriverOptions ForDriver() const {
+        DriverOptions options{.seed = seed, .content = std::make_shared<GameContent>(contentFolder)};
+        if (!saveFolder.empty()) options.saveFolder = saveFolder;
+        options.build.isDebug = debug;
+        return options;
+    }
+};
+
+int RunScriptFile(const DriverOptions& options, const std::string& path) {
+    if (path == "-") return RunScript(options, std::cin, std::cout);
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path)) return ReportError("cannot read " + path, std::cout);
+    return RunScript(options, file, std::cout);
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app("Plays Stackwagon without a display. Results go to standard output as JSON, an object a line.");
+    app.require_subcommand(1);
+    app.fallthrough();
+    CommonOptions common;
+    common.AddTo(app);
+    int exitCode = 0;
+
+    app.add_subcommand("check", "Load and check all content")->callback([&] {
+        exitCode = RunCheck(common.contentFolder, std::cout);
+    });
+
+    std::string scriptPath;
+    app.add_subcommand("script", "Run a script of waits, taps and screenshots from boot on")
+        ->callback([&] { exitCode = RunScriptFile(common.ForDriver(), scriptPath); })
+        ->add_option("FILE", scriptPath, "The script, or - for standard input")
+        ->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        return ReportError(error.what(), std::cout);
+    }
+    return exitCode;
+}
+
+}  // namespace
+}  // namespace stackwagon
+
+int main(int argc, char** argv) {
+    return stackwagon::Run(argc, argv);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "playtest/driver/driver.h"
+
+namespace stackwagon {
+
+// The modes of playtest, a file each. They write JSON to `out`, an object a line, and return the exit code.
+
+/// Loads and checks all content.
+int RunCheck(const std::filesystem::path& contentFolder, std::ostream& out);
+
+/// Runs a command a line, from boot on: wait FRAMES, until PHASE FRAMES, tap X Y, tap NAME, press X Y, move X Y,
+/// release, shot FILE.png, state. Empty lines and those that begin with # are skipped.
+int RunScript(const DriverOptions& options, std::istream& script, std::ostream& out);
+
+/// Writes {"error": message} and returns the exit code of a failure.
+int ReportError(std::string_view message, std::ostream& out);
+
+}  // namespace stackwagon
