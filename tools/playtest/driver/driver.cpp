@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/platform/display.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 #include "frame/level_service.h"
 #include "frame/loading_scene_ui.h"
@@ -150,14 +151,20 @@ Node* Driver::Find(std::string_view name) {
 }
 
 Vec2 Driver::CenterOf(const Node& node) {
+    // The origin of a block or a unit is on its edge.
+    if (const Collider* collider = node.Get<Collider>()) {
+        return FlipY(Camera::Main(GetScene())->WorldToScreen(collider->WorldBounds().center));
+    }
     return FlipY(GetScene().Systems().ui.ScreenPointOf(node));
 }
 
 Display& Driver::GetDisplay() {
+    if (!_display) _display = std::make_unique<Display>(_content->Get(), glm::ivec2(Screen::Width, Screen::Height));
     return *_display;
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+    GetDisplay().SavePng(GetScene(), file);
 }
 
 }  // namespace stackwagon

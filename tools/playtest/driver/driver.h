@@ -62,7 +62,7 @@ public:
 
     /// Saves the screen as a PNG.
     void Shot(const std::filesystem::path& file);
-    /// Opened at the first call.
+    /// Opened at the first call. Only one driver at a time can have one.
     Display& GetDisplay();
 
     Phase CurrentPhase() const;
