@@ -3,8 +3,7 @@
 #include <random>
 
 #include "app/game.h"
-#include "app/types/game_types.h"
-#include "engine/content/content.h"
+#include "app/game_content.h"
 #include "engine/core/log.h"
 #include "engine/platform/display.h"
 #include "engine/platform/settings_store.h"
@@ -19,16 +18,13 @@ void Play() {
     const std::optional<std::filesystem::path> saveFolder = DefaultSaveFolder("stackwagon");
     SettingsStore settings = saveFolder ? SettingsStore(*saveFolder) : SettingsStore();
 
-    ComponentTypes types;
-    AddAllComponents(types);
-    Content content(ReadContentFolder(STACKWAGON_CONTENT_DIR), types);
-    content.CheckAll();
+    GameContent content(ReadContentFolder(STACKWAGON_CONTENT_DIR));
 
     const BuildSettings buildSettings = ConfiguredBuildSettings();
     SystemApplication application(buildSettings.applicationId);
     SystemNetwork network;
-    Display display(content, "Stackwagon");
-    Game game({content, settings, application, network}, buildSettings, std::random_device()());
+    Display display(content.Get(), "Stackwagon");
+    Game game({content.Get(), settings, application, network}, buildSettings, std::random_device()());
     RunWindowLoop(game.GetEngine(), display, application);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/effectors.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/settings_store.h"
+#include "engine/platform/sound.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -44,6 +45,8 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<Label>("Label");
     types.Add<UiButton>("UiButton");
     types.Add<Slider>("Slider");
+
+    types.Add<SoundSource>("SoundSource");
 }
 
 Engine::Engine(Content& content, SettingsStore& settings, Mixer& mixer, std::uint64_t seed)

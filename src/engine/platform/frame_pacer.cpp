@@ -1,6 +1,8 @@
 #include "engine/platform/frame_pacer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/clock.h"
 
@@ -23,6 +25,7 @@ FramePacer::Time FramePacer::IdleTime(Time now) const {
 int FramePacer::TakeTicks(Time now) {
     if (IdleTime(now) > Time::zero()) return 0;
 
+    const double cadence = std::round((now - std::exchange(_lastDraw, now)) / TickLength);
     const double due = 1 + (now - _nextTick) / TickLength;
     if (due >= MostTicksPerDraw + 1) {
         _nextTick = now + TickLength;
@@ -30,10 +33,10 @@ int FramePacer::TakeTicks(Time now) {
     }
     // A display in step with the ticks may refresh just as one falls due, and timing noise would then give it now one
     // more and now one less. So an extra tick waits until it is half a tick late.
-    const bool keepsCadence = due >= _lastTicks && due < _lastTicks + 1.5;
-    _lastTicks = std::max(keepsCadence ? _lastTicks : static_cast<int>(due), _leastTicks);
-    _nextTick += _lastTicks * TickLength;
-    return _lastTicks;
+    const bool keepsCadence = due >= cadence && due < cadence + 1.5;
+    const int ticks = std::max(static_cast<int>(keepsCadence ? cadence : due), _leastTicks);
+    _nextTick += ticks * TickLength;
+    return ticks;
 }
 
 }  // namespace stackwagon

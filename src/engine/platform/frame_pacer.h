@@ -13,7 +13,7 @@ public:
     static constexpr int MostTicksPerDraw = 4;
 
     /// The first tick is due at once.
-    explicit FramePacer(Time now) : _nextTick(now) {}
+    explicit FramePacer(Time now) : _nextTick(now), _lastDraw(now) {}
 
     void LimitDrawRate(int drawsPerSecond);
 
@@ -24,8 +24,8 @@ public:
 
 private:
     Time _nextTick;
+    Time _lastDraw;
     int _leastTicks = 1;
-    int _lastTicks = 1;
 };
 
 }  // namespace stackwagon
