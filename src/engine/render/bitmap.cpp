@@ -22,6 +22,14 @@ Bitmap Bitmap::FromSprite(const Sprite& sprite, glm::ivec2 size) {
     Bitmap bitmap = Adopt(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     if (bitmap.size != size) throw ContentError(fmt::format("{}: expected an SVG that can be drawn", sprite.path));
+
+    // Rounding leaves a shape that ends exactly at the side a hair short of solid.
+    constexpr int NearlySolid = 250;
+    for (int y = 0; y < size.y; ++y) {
+        for (const int x : {0, size.x - 1}) {
+            if (bitmap.At(x, y).a >= NearlySolid) bitmap.At(x, y).a = 255;
+        }
+    }
     return bitmap;
 }
 
