@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/types/game_types.h"
+#include "engine/content/content.h"
 #include "engine/platform/settings_store.h"
 #include "frame/debug_service.h"
 #include "frame/game_loop.h"
