@@ -1,0 +1,11 @@
+#include "screens/readable_float.h"
+
+#include <fmt/format.h>
+
+namespace stackwagon {
+
+std::string ReadableFloat(float value) {
+    return fmt::format("{:.6g}", value);
+}
+
+}  // namespace stackwagon
