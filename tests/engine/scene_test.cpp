@@ -1,0 +1,219 @@
+#include "support/engine_rig.h"
+
+namespace stackwagon {
+namespace {
+
+struct Journal {
+    std::string text;
+
+    std::string Take() { return std::exchange(text, {}); }
+};
+
+class ProbeBase : public Component {
+public:
+    void Construct(Journal& journal) {
+        _journal = &journal;
+        Note("base");
+    }
+
+protected:
+    void Note(const char* what) { _journal->text += Owner().Name() + "." + what + " "; }
+
+private:
+    Journal* _journal = nullptr;
+};
+
+class Probe : public ProbeBase {
+public:
+    void Construct(Scene&) { Note("construct"); }
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnPhysicsStep() override { Note("step"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+struct Engineer {
+    explicit Engineer(Journal& journal) : _journal(journal) { journal.text += "engineer "; }
+    void Initialize() { _journal.text += "engineer.init "; }
+
+    Journal& _journal;
+};
+
+struct Driver {
+    Driver(Engineer& engineer, int wheels) : _journal(engineer._journal) {
+        _journal.text += "driver" + std::to_string(wheels) + " ";
+    }
+    void Initialize() { _journal.text += "driver.init "; }
+
+    Journal& _journal;
+};
+
+class CrewInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<Driver>(4);
+        container.Bind<Engineer>();
+    }
+};
+
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { rig.services.BindInstance(journal); }
+
+    Journal journal;
+    EngineRig rig{{{"templates/pair.json", R"({"name": "A", "components": {"Probe": {}}, "children": [
+                        {"name": "B", "active": false, "position": [1, 0], "components": {"Probe": {}}}]})"},
+                   {"scenes/Yard.json", R"({"name": "Yard", "components": {"CrewInstaller": {}, "Probe": {}}})"}},
+                  [](ComponentTypes& types) {
+                      types.AddBase<ProbeBase>("ProbeBase");
+                      types.Add<Probe>("Probe");
+                      types.Add<CrewInstaller>("CrewInstaller");
+                  }};
+};
+
+TEST_F(SceneTest, ConstructsAWholeTemplateFirstAndCreatesAtActivation) {
+    Node& a = rig.Spawn("templates/pair.json");
+    EXPECT_EQ(journal.Take(), "A.base A.construct B.base B.construct A.create ");
+    rig.Tick();
+    EXPECT_EQ(journal.Take(), "A.first A.step A.frame ");
+
+    a.Find("B")->SetActive(true);
+    EXPECT_EQ(journal.Take(), "B.create ");
+    rig.Tick();
+    EXPECT_EQ(journal.Take(), "B.first A.step B.step A.frame B.frame ");
+
+    a.SetActive(false);
+    rig.Tick();
+    a.SetActive(true);
+    rig.engine.Clock().SetTimeScale(0.f);
+    rig.Tick();
+    EXPECT_EQ(journal.Take(), "A.disable B.disable A.frame B.frame ");
+}
+
+TEST_F(SceneTest, DestroysAtTheEndOfTheFrameAndEmptiesHandlesAndSubscriptions) {
+    const Ref<Node> a = rig.Spawn("templates/pair.json");
+    const Ref<Probe> neverActive = a->Find("B")->Get<Probe>();
+    Event<> event;
+    event.Attach(*neverActive, [] {});
+    rig.Tick();
+    journal.Take();
+
+    a->Destroy();
+    a->Destroy();
+    neverActive->Owner().Destroy();
+    EXPECT_TRUE(a);
+    rig.Tick();
+    EXPECT_EQ(journal.Take(), "A.step A.frame A.disable A.destroy ");
+    EXPECT_FALSE(a || neverActive || event.HasListeners());
+    EXPECT_THROW(a->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, DelayedDestructionCountsScaledTime) {
+    const Ref<Node> node = rig.scene.CreateNode("Fuse");
+    node->DestroyAfter(0.5f);
+    rig.engine.Clock().SetTimeScale(0.f);
+    rig.Tick(100);
+    rig.engine.Clock().SetTimeScale(1.f);
+    rig.Tick(29);
+    EXPECT_TRUE(node);
+    rig.Tick();
+    EXPECT_FALSE(node);
+}
+
+TEST_F(SceneTest, LoadingCreatesAllServicesThenInitialisesThemInBindingOrderAndSparesKeptNodes) {
+    const Ref<Node> dropped = rig.scene.CreateNode("Dropped");
+    const Ref<Node> kept = rig.scene.CreateNode("Kept", dropped.Get());
+    kept->KeepAcrossScenes();
+    rig.scene.Load("Yard");
+    rig.Tick();
+    EXPECT_EQ(journal.Take(),
+              "engineer driver4 Yard.base Yard.construct Yard.create driver.init engineer.init "
+              "Yard.first Yard.step Yard.frame ");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+}
+
+TEST_F(SceneTest, ChildrenFollowTheirParentAndReparentingKeepsThemInPlace) {
+    Node& a = rig.Spawn("templates/pair.json", {nullptr, Vec3(10, 0, -3), 90.f});
+    Node& b = *a.Find("B");
+    EXPECT_LT(glm::distance(b.Position(), Vec3(10, 1, -3)), 1e-5f);
+    a.SetLocalScale(Vec2(2.f));
+    EXPECT_LT(glm::distance(b.Position(), Vec3(10, 2, -3)), 1e-5f);
+
+    b.SetParent(&rig.scene.CreateNode("Other"));
+    a.SetPosition({});
+    EXPECT_LT(glm::distance(b.Position(), Vec3(10, 2, -3)), 1e-5f);
+    EXPECT_EQ(b.Rotation(), 90.f);
+    EXPECT_EQ(b.Scale(), Vec2(2.f));
+}
+
+class Timer : public Component {
+public:
+    Routine Count(Wait wait) {
+        for (;;) {
+            ++steps;
+            co_await wait;
+        }
+    }
+    Routine StopSelf() {
+        co_await NextFrame();
+        StopRoutines();
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+    }
+
+    int steps = 0;
+
+private:
+    void OnFrame() override {
+        if (Owner().Name() == "StartsInFrame" && steps == 0) Start(Count(Seconds(0.f)));
+    }
+};
+
+TEST(Routines, RunAtOnceAndThenWaitAtLeastAFrameOnTheirOwnClock) {
+    const struct {
+        Wait wait;
+        float timeScale;
+        int stepsAfterASecond;
+    } cases[] = {{Seconds(0.3f), 1.f, 4},     {Seconds(-1.f), 1.f, 61}, {Seconds(0.3f), 0.f, 1},
+                 {RealSeconds(0.5f), 0.f, 3}, {NextFrame(), 0.f, 61},   {Until([] { return false; }), 1.f, 1}};
+    for (const auto& [wait, timeScale, steps] : cases) {
+        EngineRig rig;
+        rig.engine.Clock().SetTimeScale(timeScale);
+        Timer& timer = rig.scene.CreateNode("Timer").Add<Timer>();
+        timer.Start(timer.Count(wait));
+        rig.Tick(60);
+        EXPECT_EQ(timer.steps, steps) << wait.seconds << " s at scale " << timeScale;
+    }
+}
+
+TEST(Routines, StartedInAFrameDoNotResumeInIt) {
+    EngineRig rig;
+    Timer& timer = rig.scene.CreateNode("StartsInFrame").Add<Timer>();
+    rig.Tick();
+    EXPECT_EQ(timer.steps, 1);
+}
+
+TEST(Routines, StopWithTheirOwnerButFinishTheRunningStep) {
+    EngineRig rig;
+    Timer& hidden = rig.scene.CreateNode("Hidden").Add<Timer>();
+    hidden.Start(hidden.Count(NextFrame()));
+    hidden.Owner().SetActive(false);
+    hidden.Owner().SetActive(true);
+    Timer& quitter = rig.scene.CreateNode("Quitter").Add<Timer>();
+    quitter.Start(quitter.StopSelf());
+    Timer& destroyed = rig.scene.CreateNode("Destroyed").Add<Timer>();
+    destroyed.Start(destroyed.Count(NextFrame()));
+    destroyed.Owner().Destroy();
+
+    rig.Tick(5);
+    EXPECT_EQ(hidden.steps, 1);
+    EXPECT_EQ(quitter.steps, 1);
+}
+
+}  // namespace
+}  // namespace stackwagon
