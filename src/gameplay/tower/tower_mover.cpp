@@ -1,0 +1,93 @@
+#include "gameplay/tower/tower_mover.h"
+
+#include <cmath>
+
+#include "engine/content/fields.h"
+#include "engine/physics/body.h"
+#include "gameplay/enemies/enemy_tower.h"
+
+namespace stackwagon {
+
+namespace {
+
+constexpr float breakingDistance = 0.5f;  // world units
+constexpr float Smoothing = 0.1f;         // share of the way that bracing and braking go in one step
+constexpr float BracedMassFactor = 100.f;
+constexpr float WheelTurnFactor = 60.f * 3.6f;  // degrees for rolling one circumference
+
+}  // namespace
+
+void TowerMover::Describe(Fields& fields) {
+    fields.Required("_wheelsRotation", _wheelsRotation);
+    fields.Required("_rigidbody2D", _rigidbody2D);
+}
+
+void TowerMover::OnCreate() {
+    _wheelsRotation->SetWheelsSpeed(*this);
+    _startMass = _rigidbody2D->Mass();
+}
+
+Vec3 TowerMover::Pos() const {
+    return _rigidbody2D->Owner().Position();
+}
+
+void TowerMover::Move() {
+    _rigidbody2D->AddForce({_speed, 0.f});
+    HoldGround();
+    const Vec2 position(Pos());
+    _distanceDelta = position.x - _previousPos.x;
+    _previousPos = position;
+}
+
+void TowerMover::HoldGround() {
+    Body& body = *_rigidbody2D;
+    const Vec2 position = body.Position();
+    if (position.x > _maxPassedX) _maxPassedX = position.x;
+
+    if (position.x < _maxPassedX && !_isStopping) {
+        body.SetVelocity(Vec2(0.f));
+        body.SetMass(Lerp(body.Mass(), BracedMassFactor * _startMass, Smoothing));
+        body.MovePosition({_maxPassedX, position.y});
+    } else {
+        body.SetMass(_startMass);
+    }
+}
+
+bool TowerMover::CheckStop(const EnemyTower& enemyTower) {
+    Body& body = *_rigidbody2D;
+    if (!enemyTower.IsActivated()) {
+        body.SetKinematic(false);
+        _isStopping = false;
+        return false;
+    }
+
+    const float distance = std::abs(enemyTower.Owner().Position().x - body.Position().x);
+    if (distance > GameplayConstants::distanceBeforeEnemyTowerToStop + breakingDistance) return false;
+
+    _isStopping = true;
+    body.SetKinematic(true);
+    const float gap = distance - GameplayConstants::distanceBeforeEnemyTowerToStop;
+    body.SetVelocity(Lerp(body.Velocity(), Vec2(gap, 0.f), Smoothing));
+    return true;
+}
+
+void TowerMover::Stop() {
+    _rigidbody2D->SetVelocity(Vec2(0.f));
+    _rigidbody2D->SetKinematic(true);
+    _distanceDelta = 0.f;
+}
+
+void WheelsRotation::Describe(Fields& fields) {
+    fields.Required("wheels", wheels);
+    fields.Required("diameter", diameter);
+    fields.Check(diameter > 0.f, "diameter", "expected a number above 0");
+}
+
+void WheelsRotation::OnFrame() {
+    if (!_towerMover) return;
+    const float step = _towerMover->DistanceDelta() * WheelTurnFactor / (diameter * Pi);
+    _rot = std::fmod(_rot - step, 360.f);
+    for (const Ref<Node>& wheel : wheels) wheel->SetRotation(_rot);
+}
+
+}  // namespace stackwagon
