@@ -4,6 +4,7 @@
 #include "engine/ui/graphics.h"
 #include "frame/level_service.h"
 #include "frame/numbers_converter.h"
+#include "gameplay/coins/coin_flight_handler.h"
 #include "gameplay/coins/general_coins_service.h"
 #include "gameplay/coins/in_level_coins_service.h"
 

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
 #include "frame/level_service.h"
+#include "gameplay/coins/coin_flight_handler.h"
 #include "gameplay/coins/flying_coin_controller.h"
 #include "gameplay/coins/general_coins_service.h"
 

@@ -26,7 +26,7 @@ public:
 
     bool HasEmptySlots() const;
     /// Buffs have no pictures on the tower, so this leaves the slots as they are.
-    void AddBuff(const BuffConfig& /*config*/, bool /*hasSynergy*/) {}
+    void AddBuff(const BuffConfig&, [[maybe_unused]] bool hasSynergy) {}
 
 private:
     void OnFirstFrame() override;

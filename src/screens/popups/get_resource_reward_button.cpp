@@ -35,7 +35,7 @@ void GetResourceRewardButton::OnAwake() {
         Show();
         countText->text = std::to_string(Count());
     });
-    countText->text = fmt::format("+{}", Count());
+    countText->text = "+" + std::to_string(Count());
 }
 
 std::string_view GetResourceRewardButton::AdsPlacement() const {

@@ -10,6 +10,7 @@
 #include "gameplay/coins/general_coins_service.h"
 #include "gameplay/tower/block.h"
 #include "gameplay/tower/block_panel.h"
+#include "gameplay/tower/general_sorting_group.h"
 #include "gameplay/tower/tower_blocks_service.h"
 #include "screens/shop/sell_area.h"
 #include "screens/shop/tutorial_object.h"
