@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/animation/parent_constraint.h"
 #include "engine/content/component_types.h"
 #include "engine/content/content.h"
 #include "engine/particles/particle_system.h"
@@ -28,6 +29,7 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<ParticleSystem>("ParticleSystem");
     types.Add<Animator>("Animator");
     types.Add<ClipPlayer>("ClipPlayer");
+    types.Add<ParentConstraint>("ParentConstraint");
 
     types.Add<Body>("Body");
     types.AddBase<Collider>("Collider");

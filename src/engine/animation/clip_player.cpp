@@ -36,7 +36,10 @@ void ClipPlayer::Play(const AnimationClip& next) {
 }
 
 void ClipPlayer::OnEnable() {
-    if (playOnEnable) Play();
+    if (!playOnEnable) return;
+    // Not posed yet: whoever made the node may still move it, and that belongs to the rest pose.
+    _playing = clip;
+    _playhead = {};
 }
 
 void ClipPlayer::OnAnimate() {

@@ -110,22 +110,13 @@ void Rig::CaptureRest(Binding& binding, const Node& node) {
 
 void Rig::Write(const Binding& binding, Node& node) {
     const float value = binding.value;
-    Vec3 position = node.LocalPosition();
-    Vec2 scale = node.LocalScale();
-    // Setting a transform makes everything below it stale, so a held pose is not set again.
-    const auto change = [value](float& part) { return std::exchange(part, value) != value; };
+    const Vec3 position = node.LocalPosition();
     switch (binding.channel) {
-        case Channel::X:
-        case Channel::Y:
-            if (change(binding.channel == Channel::X ? position.x : position.y)) node.SetLocalPosition(position);
-            break;
-        case Channel::Rotation:
-            if (node.LocalRotation() != value) node.SetLocalRotation(value);
-            break;
-        case Channel::ScaleX:
-        case Channel::ScaleY:
-            if (change(binding.channel == Channel::ScaleX ? scale.x : scale.y)) node.SetLocalScale(scale);
-            break;
+        case Channel::X: node.SetLocalPosition({value, position.y, position.z}); break;
+        case Channel::Y: node.SetLocalPosition({position.x, value, position.z}); break;
+        case Channel::Rotation: node.SetLocalRotation(value); break;
+        case Channel::ScaleX: node.SetLocalScale({value, node.LocalScale().y}); break;
+        case Channel::ScaleY: node.SetLocalScale({node.LocalScale().x, value}); break;
         case Channel::Active: node.SetActive(value != 0.f); break;
         case Channel::Sprite: *binding.spriteField = binding.sprite; break;
         default: *binding.number = std::clamp(value, 0.f, 1.f);  // some easings overshoot
