@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "app/game_scene_installer.h"
 #include "app/types/game_types.h"
+#include "data/buff_config.h"
+#include "data/level_config.h"
+#include "data/ui_holder.h"
 #include "engine/content/content.h"
 #include "engine/platform/settings_store.h"
 #include "frame/debug_service.h"
@@ -100,6 +104,24 @@ TEST(GameLoop, ForwardsAPhysicsStepAndAFrameEachTickAndOnlyFramesInAPause) {
     rig.game.GetEngine().Clock().SetTimeScale(0.f);
     rig.Tick(2);
     EXPECT_EQ(calls, "pFpFFF");
+}
+
+TEST(GameSceneInstaller, EveryServiceFindsItsCollaboratorsWithoutACycle) {
+    BootRig rig;
+    const LevelSequence levels;
+    const BuffConfigsList buffs;
+    const XpConfigs experience;
+    const UIHolder ui;
+    GameSceneInstaller installer;
+    installer.levelSequence = &levels;
+    installer.buffConfigsList = &buffs;
+    installer.xpConfigs = &experience;
+    installer.uiHolder = &ui;
+
+    Container services(&rig.scene.Services());
+    installer.InstallBindings(services);
+    EXPECT_NO_THROW(services.CreateAll());
+    EXPECT_EQ(rig.loads, 0) << "creating the services starts nothing";
 }
 
 }  // namespace
