@@ -6,7 +6,11 @@
 namespace stackwagon {
 
 void MevoraApp::init(PublisherSdk& sdk, const BuildSettings& settings) {
-    sdk.Start({.applicationKey = settings.applicationKey});
+    sdk.Start({.applicationKey = APP_KEY_ANDROID(settings)});
+}
+
+const std::string& MevoraApp::APP_KEY_ANDROID(const BuildSettings& settings) {
+    return settings.applicationKey;
 }
 
 }  // namespace stackwagon

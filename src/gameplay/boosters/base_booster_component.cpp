@@ -14,12 +14,13 @@ void BaseBoosterComponent::Describe(Fields& fields) {
 }
 
 void BaseBoosterComponent::OnCreate() {
+    _rendersCount = spriteRenderers.size();
     for (const auto& renderer : spriteRenderers) startMats.push_back(renderer->material);
 }
 
 void BaseBoosterComponent::SetView(bool state) {
     if (!boosterMaterial) return;
-    for (std::size_t i = 0; i < startMats.size(); ++i) {
+    for (std::size_t i = 0; i < _rendersCount; ++i) {
         spriteRenderers[i]->material = state ? boosterMaterial : startMats[i];
     }
 }

@@ -39,6 +39,7 @@ private:
 
     bool _isActivated = false;
     std::vector<const Material*> startMats;
+    std::size_t _rendersCount = 0;  // 0 until its creation step
 };
 
 }  // namespace stackwagon

@@ -52,8 +52,8 @@ Routine ResourceSpawnService::Produce() {
     const GameClock& clock = _scene.Systems().clock;
     while (true) {
         if (_levelService.IsLevelPlayingState) {
-            SetNextResourceProgress(_nextResourceProgress + ResourceRefillSpeedPerSecond() * clock.Delta());
-            if (_nextResourceProgress > 1.f) {
+            SetNextResourceProgress(NextResourceProgress() + ResourceRefillSpeedPerSecond() * clock.Delta());
+            if (NextResourceProgress() > 1.f) {
                 AddResource(1);
                 SetNextResourceProgress(0.f);
             }

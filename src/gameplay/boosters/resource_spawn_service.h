@@ -38,6 +38,7 @@ private:
     Routine Produce();
     void ResetProduction();
     void SetResourceCount(int count);
+    float NextResourceProgress() const { return _nextResourceProgress; }
     void SetNextResourceProgress(float progress);
     void SetResourceRefillLevel(int level);
 
