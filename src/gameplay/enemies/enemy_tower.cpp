@@ -10,7 +10,7 @@ namespace stackwagon {
 
 namespace {
 
-constexpr float CenterOffset = 2.f;  // world units from the tower's left edge, where its node is
+constexpr float CenterOffset = 2.f;  // world units to the right of the tower's node
 constexpr float FadeTime = 0.1f;     // seconds
 
 }  // namespace

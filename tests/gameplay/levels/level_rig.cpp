@@ -1,7 +1,5 @@
 #include "support/level_rig.h"
 #include "app/types/game_types.h"
-#include "gameplay/health/health_bar_view.h"
-#include "gameplay/health/healthable_view.h"
 
 namespace stackwagon {
 
@@ -116,10 +114,10 @@ ContentFiles WithLevelFiles(ContentFiles changes) {
 }
 
 void AddTypes(ComponentTypes& types) {
-    types.Add<HealthableView>("HealthableView");
-    types.Add<HealthBarView>("HealthBarView");
-    types.Add<TargetDummy>("TargetDummy");
+    AddTowerComponents(types);
     AddLevelComponents(types);
+    AddRewardComponents(types);
+    types.Add<TargetDummy>("TargetDummy");
 }
 
 }  // namespace
