@@ -20,9 +20,9 @@ void HealthBarView::Describe(Fields& fields) {
 
 void HealthBarView::SetView(float health, float fullHealth) {
     UpdateCounter(health);
-    if (!_wasInteracted) {
+    if (!wasInteracted) {
         Owner().SetActive(true);
-        _wasInteracted = true;
+        wasInteracted = true;
     }
     mainColor->SetLocalScale({health / fullHealth, 1.f});
 }

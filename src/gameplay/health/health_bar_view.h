@@ -28,7 +28,7 @@ public:
     void SetSortingOrder(int order);
 
 private:
-    bool _wasInteracted = false;
+    bool wasInteracted = false;
 };
 
 }  // namespace stackwagon

@@ -26,7 +26,7 @@ void HealthableView::Describe(Fields& fields) {
 
 void HealthableView::Init(float health) {
     const std::vector<SpriteRenderer*> sprites = content->GetAllInChildren<SpriteRenderer>(Search::IncludeInactive);
-    _spriteRenderers.assign(sprites.begin(), sprites.end());
+    spriteRenderers.assign(sprites.begin(), sprites.end());
     for (SpriteRenderer* sprite : sprites) sprite->material = flashMat;
     SetColor(defaultColor);
     healthBar->UpdateCounter(health);
@@ -54,9 +54,9 @@ void HealthableView::SetDirection(bool isPlayer) {
 }
 
 void HealthableView::DamageEffect() {
-    if (_damageTweenActive) return;
+    if (damageTweenActive) return;
     SetColor(effectColor());
-    _damageTweenActive = true;
+    damageTweenActive = true;
     Tweens()
         .ShakeScale(*content, {.duration = ShakeSeconds, .strength = ShakeStrength * dmgScalePower, .randomness = 0.f})
         .BindTo(*this)
@@ -65,7 +65,7 @@ void HealthableView::DamageEffect() {
 }
 
 void HealthableView::FadeFlash() {
-    for (const Ref<SpriteRenderer>& entry : _spriteRenderers) {
+    for (const Ref<SpriteRenderer>& entry : spriteRenderers) {
         if (SpriteRenderer* sprite = entry.Get()) sprite->color = Lerp(sprite->color, defaultColor, FlashFade);
     }
     healthBar->WhiteEffect();
@@ -73,13 +73,13 @@ void HealthableView::FadeFlash() {
 
 void HealthableView::EndDamageEffect() {
     content->SetLocalScale(_restScale);
-    _damageTweenActive = false;
+    damageTweenActive = false;
     SetColor(defaultColor);
     healthBar->FinEffect();
 }
 
 void HealthableView::SetColor(Color color) {
-    for (const Ref<SpriteRenderer>& entry : _spriteRenderers) {
+    for (const Ref<SpriteRenderer>& entry : spriteRenderers) {
         if (SpriteRenderer* sprite = entry.Get()) sprite->color = color;
     }
 }

@@ -35,8 +35,8 @@ private:
     void EndDamageEffect();
     void SetColor(Color color);
 
-    std::vector<Ref<SpriteRenderer>> _spriteRenderers;
-    bool _damageTweenActive = false;
+    std::vector<Ref<SpriteRenderer>> spriteRenderers;
+    bool damageTweenActive = false;
     Vec2 _restScale{1.f};
 };
 

@@ -22,7 +22,7 @@ Ref<Interface> FindWindow(Node& window, std::string_view expected) {
 }  // namespace
 
 BlockCustomizationService::BlockCustomizationService(Container& diContainer, const UIHolder* uiHolder)
-    : _blockBuffUIPrefab(uiHolder->chooseBlockForBuffUI),
+    : blockBuffUIPrefab(uiHolder->chooseBlockForBuffUI),
       _panelPrefab(uiHolder->customizationPanelPrefab),
       _diContainer(diContainer) {}
 
@@ -34,7 +34,7 @@ void BlockCustomizationService::CreatePanel(Block& block, bool weaponChosen) {
 
 void BlockCustomizationService::CreateBlockBuffUI(Block& block, int /*blockIndex*/) {
     Node& window = _diContainer.Instantiate(
-        _blockBuffUIPrefab, {.parent = &block.Owner(), .position = Vec3(block.Center(), 0.f), .rotation = 0.f});
+        blockBuffUIPrefab, {.parent = &block.Owner(), .position = Vec3(block.Center(), 0.f), .rotation = 0.f});
     FindWindow<IBlockBuffWindow>(window, "BlockBuffUI")->Init(block.blockData, *block.buffsController);
 }
 

@@ -17,7 +17,7 @@ public:
     void CreateBlockBuffUI(Block& block, int blockIndex);
 
 private:
-    Template<> _blockBuffUIPrefab;
+    Template<> blockBuffUIPrefab;
     Template<> _panelPrefab;
     Container& _diContainer;
 };

@@ -7,8 +7,8 @@
 
 namespace stackwagon {
 
-BlocksProgress::BlocksProgress(SettingsStore& settings) : _storage(settings) {
-    List = _storage.GetBlocksList();
+BlocksProgress::BlocksProgress(SettingsStore& settings) : storage(settings) {
+    List = storage.GetBlocksList();
 }
 
 std::optional<int> BlocksProgress::IndexOf(const BlockData& blockData) const {

@@ -46,9 +46,9 @@ public:
 
 private:
     void UpdateOrder();
-    void UpdatePrefs() { _storage.UpdatePrefs(List); }
+    void UpdatePrefs() { storage.UpdatePrefs(List); }
 
-    BlockDataStorage _storage;
+    BlockDataStorage storage;
 };
 
 }  // namespace stackwagon

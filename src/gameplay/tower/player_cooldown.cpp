@@ -13,10 +13,10 @@ void PlayerCooldown::Describe(Fields& fields) {
 }
 
 void PlayerCooldown::CheckCooldown() {
-    patronsImages[_shootsCount]->Owner().SetActive(false);
-    if (++_shootsCount < MaxShootsCount) return;
+    patronsImages[shootsCount]->Owner().SetActive(false);
+    if (++shootsCount < MaxShootsCount) return;
     Start(Refill());
-    _shootsCount = 0;
+    shootsCount = 0;
 }
 
 Routine PlayerCooldown::Refill() {

@@ -27,7 +27,7 @@ private:
     Routine Refill();
 
     bool _isCooldownNow = false;
-    int _shootsCount = 0;
+    int shootsCount = 0;
 };
 
 }  // namespace stackwagon

@@ -24,7 +24,7 @@ void TowerMover::Describe(Fields& fields) {
 
 void TowerMover::OnCreate() {
     _wheelsRotation->SetWheelsSpeed(*this);
-    _startMass = _rigidbody2D->Mass();
+    startMass = _rigidbody2D->Mass();
 }
 
 Vec3 TowerMover::Pos() const {
@@ -35,8 +35,8 @@ void TowerMover::Move() {
     _rigidbody2D->AddForce({_speed, 0.f});
     HoldGround();
     const Vec2 position(Pos());
-    _distanceDelta = position.x - _previousPos.x;
-    _previousPos = position;
+    _distanceDelta = position.x - previousPos.x;
+    previousPos = position;
 }
 
 void TowerMover::HoldGround() {
@@ -44,12 +44,12 @@ void TowerMover::HoldGround() {
     const Vec2 position = body.Position();
     if (position.x > _maxPassedX) _maxPassedX = position.x;
 
-    if (position.x < _maxPassedX && !_isStopping) {
+    if (position.x < _maxPassedX && !isStopping) {
         body.SetVelocity(Vec2(0.f));
-        body.SetMass(Lerp(body.Mass(), BracedMassFactor * _startMass, Smoothing));
+        body.SetMass(Lerp(body.Mass(), BracedMassFactor * startMass, Smoothing));
         body.MovePosition({_maxPassedX, position.y});
     } else {
-        body.SetMass(_startMass);
+        body.SetMass(startMass);
     }
 }
 
@@ -57,14 +57,14 @@ bool TowerMover::CheckStop(const EnemyTower& enemyTower) {
     Body& body = *_rigidbody2D;
     if (!enemyTower.IsActivated()) {
         body.SetKinematic(false);
-        _isStopping = false;
+        isStopping = false;
         return false;
     }
 
     const float distance = std::abs(enemyTower.Owner().Position().x - body.Position().x);
     if (distance > GameplayConstants::distanceBeforeEnemyTowerToStop + breakingDistance) return false;
 
-    _isStopping = true;
+    isStopping = true;
     body.SetKinematic(true);
     const float gap = distance - GameplayConstants::distanceBeforeEnemyTowerToStop;
     body.SetVelocity(Lerp(body.Velocity(), Vec2(gap, 0.f), Smoothing));
@@ -86,8 +86,8 @@ void WheelsRotation::Describe(Fields& fields) {
 void WheelsRotation::OnFrame() {
     if (!_towerMover) return;
     const float step = _towerMover->DistanceDelta() * WheelTurnFactor / (diameter * Pi);
-    _rot = std::fmod(_rot - step, 360.f);
-    for (const Ref<Node>& wheel : wheels) wheel->SetRotation(_rot);
+    rot = std::fmod(rot - step, 360.f);
+    for (const Ref<Node>& wheel : wheels) wheel->SetRotation(rot);
 }
 
 }  // namespace stackwagon

@@ -43,13 +43,13 @@ private:
     void OnCreate() override;
     void HoldGround();
 
-    Vec2 _previousPos{0.f};
+    Vec2 previousPos{0.f};
     float _xOffset = 0.f;
     float _speed = 0.f;
     float _distanceDelta = 0.f;
-    float _startMass = 0.f;
+    float startMass = 0.f;
     float _maxPassedX = 0.f;
-    bool _isStopping = false;
+    bool isStopping = false;
 };
 
 /// Turns the wheels by the distance that the tower covers.
@@ -66,7 +66,7 @@ private:
     void OnFrame() override;
 
     Ref<TowerMover> _towerMover;
-    float _rot = 0.f;  // degrees
+    float rot = 0.f;  // degrees
 };
 
 }  // namespace stackwagon

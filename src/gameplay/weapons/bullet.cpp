@@ -47,9 +47,9 @@ void Bullet::OnFirstFrame() {
 
 void Bullet::OnPhysicsStep() {
     if (!_rigidbody2D) return;
-    Physics().Overlap(*_rigidbody2D, _contactFilter2D, _contactResults);
+    Physics().Overlap(*_rigidbody2D, _contactFilter2D, contactResults);
     // A burst bullet goes at the end of the frame, so it still hits everything else that it touches in this step.
-    for (const Collider* collider : _contactResults) {
+    for (const Collider* collider : contactResults) {
         if (Healthable* enemy = TaggedEnemy(*collider)) {
             if (Weapon) Weapon->ApplyDamage(*enemy, Owner().Position(), {});
             OnEnemyHit();

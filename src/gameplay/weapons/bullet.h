@@ -39,7 +39,7 @@ private:
     bool IsGround(const Collider& collider) const;
 
     Ref<Body> _rigidbody2D;
-    Overlaps _contactResults;
+    Overlaps contactResults;
     Ref<EffectsHolder> _effectsParent;
     ShakeCameraService* _shakeCameraService = nullptr;
 };

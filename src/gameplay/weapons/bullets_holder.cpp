@@ -22,13 +22,13 @@ void BulletsHolder::Init(Weapon& weapon, Ref<EffectsHolder> roadEffectsParent, S
 
 void BulletsHolder::OnPhysicsStep() {
     if (!_weapon) return;
-    if (_framesPassed >= framesCooldown) {
+    if (framesPassed >= framesCooldown) {
         Bullet& bullet = GetScene().Instantiate(
             bulletPrefab, {.position = bulletPoint->Position(), .rotation = bulletPoint->Rotation()});
         bullet.Init(*_weapon, speed, bulletPoint->Right(), _roadEffectsParent, _shakeCameraService);
-        _framesPassed = 0;
+        framesPassed = 0;
     }
-    ++_framesPassed;
+    ++framesPassed;
 }
 
 }  // namespace stackwagon

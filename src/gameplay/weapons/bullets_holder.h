@@ -24,7 +24,7 @@ public:
 private:
     void OnPhysicsStep() override;
 
-    int _framesPassed = 0;
+    int framesPassed = 0;
     Ref<Weapon> _weapon;
     Ref<EffectsHolder> _roadEffectsParent;
     ShakeCameraService* _shakeCameraService = nullptr;

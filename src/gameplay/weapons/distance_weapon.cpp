@@ -30,11 +30,11 @@ void DistanceWeapon::Describe(Fields& fields) {
 
 void DistanceWeapon::InitAttack(float attackPower) {
     booster->BoosterStarted.Attach(*this, [this] {
-        _boosterEnable = true;
+        boosterEnable = true;
         MoveBoosterTarget();
     });
-    booster->BoosterFinished.Attach(*this, [this] { _boosterEnable = false; });
-    _boosterTargetTransform = boosterTarget->Owner();
+    booster->BoosterFinished.Attach(*this, [this] { boosterEnable = false; });
+    boosterTargetTransform = boosterTarget->Owner();
     AreaWeapon::InitAttack(attackPower);
 }
 
@@ -44,7 +44,7 @@ void DistanceWeapon::DeactivateWeapon() {
 }
 
 void DistanceWeapon::AttackLogic(const TargetList& allEnemies) {
-    if (_boosterEnable) {
+    if (boosterEnable) {
         smoothRotation->StopAiming();
         smoothRotation->SetEnemyTarget(boosterTarget.Get(), BoostedAimSpeed);
     } else {
@@ -56,25 +56,25 @@ void DistanceWeapon::AttackLogic(const TargetList& allEnemies) {
 }
 
 void DistanceWeapon::MoveBoosterTarget() {
-    _boosterTargetMoveTween.Complete();
+    boosterTargetMoveTween.Complete();
     PlaceBoosterTarget(minBoosterHorizontalPos);
-    _boosterTargetMoveTween =
+    boosterTargetMoveTween =
         OwnSweep(SweepBoosterTarget(maxBoosterHorizontalPos, booster->ReturnTime()).Delay(SweepDelay));
 }
 
 void DistanceWeapon::PlaceBoosterTarget(float x) {
-    Node& aimPoint = *_boosterTargetTransform;
+    Node& aimPoint = *boosterTargetTransform;
     aimPoint.SetPosition({0.f, RoadAimY, 0.f});
     aimPoint.SetParent(towerTrans.Get());
     aimPoint.SetLocalPosition({x, aimPoint.LocalPosition().y, 0.f});
 }
 
 Tween DistanceWeapon::SweepBoosterTarget(float toX, float seconds) {
-    return Tweens().MoveLocalX(*_boosterTargetTransform, toX, seconds).Ease(Easing::Linear);
+    return Tweens().MoveLocalX(*boosterTargetTransform, toX, seconds).Ease(Easing::Linear);
 }
 
 Tween DistanceWeapon::OwnSweep(const Tween& sweep) {
-    return sweep.BindTo(*this).OnComplete([this] { _boosterTargetTransform->SetParent(&Owner()); });
+    return sweep.BindTo(*this).OnComplete([this] { boosterTargetTransform->SetParent(&Owner()); });
 }
 
 void BulletWeapon::Describe(Fields& fields) {
@@ -92,7 +92,7 @@ void BulletWeapon::MoveBoosterTarget() {
     const float max = maxBoosterHorizontalPos;
     const bool wasSweeping = _boosterTargetSeq.IsPlaying();
     _boosterTargetSeq.Complete();
-    const float start = wasSweeping ? _boosterTargetTransform->LocalPosition().x : Random().Range(min + 1.f, max);
+    const float start = wasSweeping ? boosterTargetTransform->LocalPosition().x : Random().Range(min + 1.f, max);
     PlaceBoosterTarget(start);
 
     const float seconds = booster->ReturnTime();

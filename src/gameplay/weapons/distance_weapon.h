@@ -37,11 +37,11 @@ protected:
     /// Ties a sweep to the weapon, which takes its aim point back at the end.
     Tween OwnSweep(const Tween& sweep);
 
-    Ref<Node> _boosterTargetTransform;
+    Ref<Node> boosterTargetTransform;
 
 private:
-    bool _boosterEnable = false;
-    Tween _boosterTargetMoveTween;
+    bool boosterEnable = false;
+    Tween boosterTargetMoveTween;
 };
 
 /// A distance weapon with an emitter of bullets. Boosted, it sweeps back to the tower and then out.

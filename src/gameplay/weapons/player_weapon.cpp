@@ -52,7 +52,7 @@ PlayerAnimator& PlayerWeapon::PlayerAnimator() const {
 
 void PlayerWeapon::InitAttack(float attackPower) {
     Weapon::InitAttack(attackPower);
-    _manualAttackNow = false;
+    manualAttackNow = false;
     _isPlayerDead = false;
     _weaponAnimator->OnAttackEventCalled.Attach(*this, &PlayerWeapon::AttackEvent);
     sortingGroup->sortingOrder = OrderInLayerConstants::PlayerOnTowerWeapon;
@@ -65,7 +65,7 @@ void PlayerWeapon::DeactivateWeapon() {
 }
 
 void PlayerWeapon::AttackLogic(const TargetList& enemiesList) {
-    if (_isPlayerDead || _manualAttackNow) return;
+    if (_isPlayerDead || manualAttackNow) return;
     float distance = 0.f;
     Healthable* target = BigTargetOnScene ? FindEnemyTower(enemiesList)
                                           : GameplayTools::GetNearestTarget(Owner(), enemiesList, distance);
@@ -84,12 +84,12 @@ void PlayerWeapon::AttackEvent() {
 }
 
 void PlayerWeapon::ManualAttackState(bool state, Vec3 pos, bool isFingerUp) {
-    _manualAttackNow = state && !isFingerUp && !_isPlayerDead;
-    if (_manualAttackNow) {
+    manualAttackNow = state && !isFingerUp && !_isPlayerDead;
+    if (manualAttackNow) {
         smoothRotation->StopAiming();
         GameplayTools::RotateTowards(*weaponTransform, Clamp(pos), 0.f);
     }
-    areaView->SetActive(_manualAttackNow);
+    areaView->SetActive(manualAttackNow);
 }
 
 Vec3 PlayerWeapon::Clamp(Vec3 pos) const {

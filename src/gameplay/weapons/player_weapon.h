@@ -40,7 +40,7 @@ private:
     void AttackLogic(const TargetList& enemiesList) override;
     Vec3 Clamp(Vec3 pos) const;
 
-    bool _manualAttackNow = false;
+    bool manualAttackNow = false;
     bool _isPlayerDead = false;
 };
 

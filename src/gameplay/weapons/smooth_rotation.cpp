@@ -11,28 +11,28 @@ void SmoothRotation::Describe(Fields& fields) {
 }
 
 void SmoothRotation::SetEnemyTarget(Healthable* target, float speed) {
-    if (!target || _isRotationStop) return;
-    if (HasLivingTarget() && Clock().Time() < _timeOut) return;
-    _currentTarget = target;
+    if (!target || isRotationStop) return;
+    if (HasLivingTarget() && Clock().Time() < timeOut) return;
+    currentTarget = target;
     smoothSpeed = speed;
-    _timeOut = Clock().Time() + TimeForOneTarget;
+    timeOut = Clock().Time() + TimeForOneTarget;
 }
 
 void SmoothRotation::OnFirstFrame() {
-    _ownTransform = Owner();
-    _isRotationStop = false;
+    ownTransform = Owner();
+    isRotationStop = false;
 }
 
 void SmoothRotation::OnPhysicsStep() {
-    if (_isRotationStop) {
-        GameplayTools::RotateTowards(*_ownTransform, _ownTransform->Position() + Vec3(1.f, 0.f, 0.f), smoothSpeed);
+    if (isRotationStop) {
+        GameplayTools::RotateTowards(*ownTransform, ownTransform->Position() + Vec3(1.f, 0.f, 0.f), smoothSpeed);
     } else if (HasLivingTarget()) {
-        GameplayTools::RotateTowards(*_ownTransform, _currentTarget->DamageableTransform().Position(), smoothSpeed);
+        GameplayTools::RotateTowards(*ownTransform, currentTarget->DamageableTransform().Position(), smoothSpeed);
     }
 }
 
 bool SmoothRotation::HasLivingTarget() const {
-    return _currentTarget && _currentTarget->IsAlive();
+    return currentTarget && currentTarget->IsAlive();
 }
 
 }  // namespace stackwagon

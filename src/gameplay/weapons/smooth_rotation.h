@@ -17,19 +17,19 @@ public:
 
     /// A proposal: a living target is kept for `TimeForOneTarget`, and null is ignored.
     void SetEnemyTarget(Healthable* target, float speed);
-    void StopAiming() { _currentTarget = nullptr; }
+    void StopAiming() { currentTarget = nullptr; }
     /// Eases back to facing right, and takes no more targets.
-    void DisableAiming() { _isRotationStop = true; }
+    void DisableAiming() { isRotationStop = true; }
 
 private:
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
     bool HasLivingTarget() const;
 
-    Ref<Node> _ownTransform;
-    Ref<Healthable> _currentTarget;
-    double _timeOut = 0;  // game time
-    bool _isRotationStop = false;
+    Ref<Node> ownTransform;
+    Ref<Healthable> currentTarget;
+    double timeOut = 0;  // game time
+    bool isRotationStop = false;
 };
 
 }  // namespace stackwagon

@@ -25,8 +25,8 @@ void Weapon::InitAttack(float attackPower) {
 }
 
 void Weapon::ApplyDamage(Healthable& enemy, Vec3 damagePos, Template<DamageEffectPrefab> damageEffect) {
-    const bool isCritical = Random().Range(0.f, 1.f) <= CriticalChance;
-    enemy.TakeDamage(CurrentAttackPower() * (isCritical ? CriticalFactor : 1.f), damagePos, damageEffect, isCritical);
+    const bool critical = Random().Range(0.f, 1.f) <= CriticalChance;
+    enemy.TakeDamage(CurrentAttackPower() * (critical ? CriticalFactor : 1.f), damagePos, damageEffect, critical);
 }
 
 void Weapon::DeactivateWeapon() {
