@@ -81,7 +81,7 @@ void Animator::Update(float seconds) {
     DueEvents due;
     for (LayerRun& run : _layers) {
         if (const Transition* transition = FindTransition(run)) Take(*transition, run);
-        Advance(run, seconds * speed, due);
+        Advance(run, run.layer->ignoresSpeed ? seconds : seconds * speed, due);
     }
     for (Value& value : _values) {
         if (value.spent) value = {};

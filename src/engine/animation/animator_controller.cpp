@@ -56,6 +56,7 @@ public:
         layer.name = field.name;
         Fields fields(field);
         fields.Optional("weight", layer.weight);
+        fields.Optional("ignoresSpeed", layer.ignoresSpeed);
         fields.Check(layer.weight >= 0.f && layer.weight <= 1.f, "weight", "expected 0 to 1");
 
         // Transitions may lead to states further down, so all names come first.

@@ -51,6 +51,7 @@ struct AnimatorController {
     struct Layer {
         std::string name;
         float weight = 1.f;
+        bool ignoresSpeed = false;  // keeps game time, whatever the animator's speed
         std::vector<State> states;  // it starts in the first
         std::vector<Transition> anyState;
     };

@@ -47,6 +47,7 @@ void ParticleSystem::Describe(Fields& fields) {
 
     fields.Optional("gravity", gravity);
     fields.Optional("drag", drag);
+    fields.Optional("floor", floor);
     fields.Optional("alignToVelocity", alignToVelocity);
     fields.Optional("sizeOverLife", sizeOverLife);
     fields.Optional("alphaOverLife", alphaOverLife);
@@ -102,6 +103,12 @@ void ParticleSystem::MoveParticles(float delta) {
         particle.velocity *= kept;
         particle.position += particle.velocity * delta;
         particle.rotation += particle.spin * delta;
+        if (particle.position.y < particle.floor) {
+            particle.position -= particle.velocity * ((particle.position.y - particle.floor) / particle.velocity.y);
+            particle.position.y = particle.floor;
+            particle.velocity = Vec2(0.f);
+            particle.gravity = particle.spin = 0.f;
+        }
     }
     std::erase_if(_particles, [](const Particle& old) { return old.age >= old.lifetime - GameClock::Tolerance; });
 }
@@ -156,6 +163,7 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
         particle.size *= scale;
         if (!alignToVelocity) particle.rotation += Owner().Rotation();
     }
+    if (floor) particle.floor = std::min(within(*floor), particle.position.y);
     return particle;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -49,7 +50,8 @@ public:
     std::vector<Color> colors;
 
     float gravity = 0.f;
-    float drag = 0.f;  // per second
+    float drag = 0.f;            // per second
+    std::optional<Range> floor;  // the height at which particles come to rest
     bool alignToVelocity = false;
     Curve sizeOverLife;
     Curve alphaOverLife;
@@ -73,6 +75,7 @@ private:
         Vec2 position{0.f};
         Vec2 velocity{0.f};
         float gravity = 0.f;
+        float floor = std::numeric_limits<float>::lowest();
         float size = 1.f;
         float rotation = 0.f;
         float spin = 0.f;

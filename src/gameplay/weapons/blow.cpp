@@ -30,7 +30,7 @@ void Blow::Init(float attackPower, float pushPower, float attackRadius, float pu
 void Blow::Damage(float attackPower, float radius) {
     _attackCollider->SetRadius(radius);
     Overlaps caught;
-    Physics().Overlap(*_attackCollider, ContactFilter{}, caught);
+    Physics().Overlap(*_attackCollider, ContactFilter{.useTriggers = true}, caught);
     for (const Collider* collider : caught) {
         if (Healthable* enemy = TaggedEnemy(*collider)) enemy->TakeDamage(attackPower, Vec3(0.f), {}, false);
     }
