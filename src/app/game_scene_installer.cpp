@@ -54,6 +54,7 @@ void GameSceneInstaller::Describe(Fields& fields) {
     fields.Required("xpConfigs", xpConfigs);
     fields.Required("uiHolder", uiHolder);
     CheckCampaign(fields, "levelSequence", *levelSequence);
+    BlockCustomizationService::CheckTemplates(fields, "uiHolder", *uiHolder);
 }
 
 void GameSceneInstaller::InstallBindings(Container& container) {

@@ -10,6 +10,7 @@
 #include "frame/shake_camera_service.h"
 #include "gameplay/enemies/enemy_tower.h"
 #include "gameplay/weapons/blow.h"
+#include "gameplay/weapons/tagged_enemy.h"
 #include "gameplay/weapons/weapon_attack_effect_component.h"
 
 namespace stackwagon {
@@ -73,7 +74,7 @@ void BoosterPrefab::OnDestroyed() {
 
 void BoosterPrefab::OnPhysicsStep() {
     for (const Collider* collider : ScanArea()) {
-        if (Healthable* enemy = EnemyOf(*collider)) {
+        if (Healthable* enemy = TaggedEnemy(*collider)) {
             if (std::ranges::count(alreadyDamaged, enemy, &Ref<Healthable>::Get) == 0) {
                 Hit(*enemy);
                 alreadyDamaged.emplace_back(enemy);
@@ -93,11 +94,6 @@ void BoosterPrefab::EndOnImpact() {
 const Overlaps& BoosterPrefab::ScanArea() {
     Physics().Overlap(*attackArea, _contactFilter2D, contactResults);
     return contactResults;
-}
-
-Healthable* BoosterPrefab::EnemyOf(const Collider& collider) {
-    const Node& node = collider.Owner();
-    return node.Tag() == PlayerTags::Enemy ? node.GetInParents<Healthable>() : nullptr;
 }
 
 void BoosterPrefab::Hit(Healthable& enemy) {
@@ -130,7 +126,7 @@ void OnceDamageBoosterPrefab::OnDestroyed() {
 
     attackArea->SetEnabled(true);
     for (const Collider* collider : ScanArea()) {
-        if (Healthable* enemy = EnemyOf(*collider)) Hit(*enemy);
+        if (Healthable* enemy = TaggedEnemy(*collider)) Hit(*enemy);
     }
     BoosterPrefab::OnDestroyed();
 }

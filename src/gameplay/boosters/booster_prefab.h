@@ -43,8 +43,6 @@ protected:
     virtual void OnDestroyed();
 
     const Overlaps& ScanArea();
-    /// What takes the damage, if the collider is an enemy's.
-    static Healthable* EnemyOf(const Collider& collider);
     void Hit(Healthable& enemy);
     void SpawnBlow(float attackPower, float pushPower, float attackRadius, float pushRadius);
 

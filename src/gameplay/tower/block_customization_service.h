@@ -13,6 +13,9 @@ class BlockCustomizationService {
 public:
     BlockCustomizationService(Container& diContainer, const UIHolder* uiHolder);
 
+    /// For the `Describe` that reads the record: checks that its two templates hold the windows they are meant to.
+    static void CheckTemplates(const Fields& fields, std::string_view name, const UIHolder& uiHolder);
+
     void CreatePanel(Block& block, bool weaponChosen);
     void CreateBlockBuffUI(Block& block, int blockIndex);
 
