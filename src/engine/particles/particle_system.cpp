@@ -34,6 +34,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Optional("delay", delay);
     fields.Optional("duration", duration);
     fields.Optional("rate", rate);
+    fields.Optional("rateOverDistance", rateOverDistance);
     fields.Optional("burst", burst);
 
     fields.Optional("area", area);
@@ -54,6 +55,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Optional("endColor", endColor);
 
     fields.Check(rate >= 0.f, "rate", "expected 0 or more");
+    fields.Check(rateOverDistance >= 0.f, "rateOverDistance", "expected 0 or more");
     fields.Check(delay >= 0.f, "delay", "expected 0 or more");
     fields.Check(lifetime.x > 0.f && lifetime.y > 0.f, "lifetime", "expected more than 0");
     fields.Check(!sprites.empty() || (rate == 0.f && burst == 0), "sprites", "expected at least one entry");
@@ -71,6 +73,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Restart() {
     _time = -delay;
+    _lastPosition.reset();
     _emitting = _burstDue = _hasPlayed = true;
 }
 
@@ -121,6 +124,7 @@ void ParticleSystem::AdvanceEmission(float delta) {
     if (_burstDue) Emit(burst);
     _burstDue = false;
     _owed += rate * ((loop ? _time : std::min(_time, duration)) - start);
+    if (rateOverDistance > 0.f) _owed += rateOverDistance * DistanceTravelled();
     const int due = ToInt(_owed + GameClock::Tolerance);
     _owed -= static_cast<float>(due);
     Emit(due);
@@ -128,6 +132,13 @@ void ParticleSystem::AdvanceEmission(float delta) {
     if (_time < duration - GameClock::Tolerance) return;
     _emitting = _burstDue = loop;
     _time = duration > 0.f ? std::max(_time - duration, 0.f) : 0.f;
+}
+
+float ParticleSystem::DistanceTravelled() {
+    const Vec2 position(Owner().Position());
+    const float distance = glm::length(position - _lastPosition.value_or(position));
+    _lastPosition = position;
+    return distance;
 }
 
 void ParticleSystem::Emit(int count) {

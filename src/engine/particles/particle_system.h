@@ -35,9 +35,10 @@ public:
     bool playOnEnable = true;
     bool destroyWhenDone = false;
     bool loop = false;
-    float delay = 0.f;     // seconds
-    float duration = 0.f;  // seconds
-    float rate = 0.f;      // per second
+    float delay = 0.f;             // seconds
+    float duration = 0.f;          // seconds
+    float rate = 0.f;              // per second
+    float rateOverDistance = 0.f;  // per world unit that the node travels
     int burst = 0;
 
     Vec2 area{0.f};
@@ -90,12 +91,14 @@ private:
     void Restart();
     void MoveParticles(float delta);
     void AdvanceEmission(float delta);
+    float DistanceTravelled();
     void Emit(int count);
     Particle NewParticle() const;
 
     std::vector<Particle> _particles;
     float _time = 0.f;  // seconds into this round; below 0 during the delay
     float _owed = 0.f;  // the share of a particle that the rate has built up
+    std::optional<Vec2> _lastPosition;
     bool _emitting = false;
     bool _burstDue = false;
     bool _hasPlayed = false;

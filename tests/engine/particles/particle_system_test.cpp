@@ -57,6 +57,15 @@ TEST(Particles, StopReachesTheSystemsBelowAndTheNodeGoesWithTheLastParticle) {
     EXPECT_FALSE(rig.effect);
 }
 
+TEST(Particles, ATrailIsLaidOnlyWhileTheNodeTravels) {
+    EffectRig rig(R"("position": [50, 0], )" + System(R"("rateOverDistance": 4, "loop": true)"));
+    rig.Tick(10);
+    EXPECT_EQ(rig.effect->ParticleCount(), 0u);
+    rig.effect->Owner().SetPosition({48.f, 0.f, 0.f});
+    rig.Tick(10);
+    EXPECT_EQ(rig.effect->ParticleCount(), 8u);
+}
+
 TEST(Particles, OnlyUnscaledOnesAgeDuringAPause) {
     for (const bool unscaled : {false, true}) {
         EffectRig rig(System(fmt::format(R"("burst": 1, "unscaledTime": {})", unscaled)));
