@@ -50,6 +50,7 @@ void EnemiesController::Initialize() {
 
 void EnemiesController::OnLevelLoaded(LevelData& level) {
     currentLevel = level;
+    _levelTimelineHandler->ForgetSavedStages();
 }
 
 void EnemiesController::StartNewStage() {

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "frame/numbers_converter.h"
+#include "scenarios/screens_rig.h"
+#include "screens/popups/coins_x2_pop_up.h"
+#include "screens/popups/get_coins_reward_button.h"
+#include "screens/popups/get_resource_reward_button.h"
+#include "screens/popups/time_text.h"
+
+namespace stackwagon {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Second = ScreensRig::Second;
+constexpr int BestAttempt = 1500;
+
+void OfferCoinsReward(SettingsStore& save) {
+    save.SetInt(PlayerKeys::TotalCoinsEarnedInLevel, 1'000'000);
+    save.SetInt(PlayerKeys::MaxCoinsEarnedInLevel, BestAttempt);
+}
+
+/// Taps a reward button and gives its request time to reach the SDK.
+void AskForAdvert(ScreensRig& game, std::string_view button) {
+    game.Click(button);
+    game.Wait(3);
+}
+
+TEST(DoublingPopup, OpensTwoSecondsAfterALossAndSkippingPaysOnce) {
+    ScreensRig game;
+    game.StartAttempt();
+    game.FellFort();
+    game.KillGunner();
+    game.Wait(2 * Second - 5);
+    EXPECT_FALSE(game.Sees("CoinsX2PopUp"));
+    game.Click("RestartButton");
+    game.Wait(8);
+    EXPECT_TRUE(game.Sees("CoinsX2PopUp"));
+    ASSERT_EQ(game.CurrentPhase(), Phase::Lost) << "a restart would throw the coins away";
+
+    game.Settle();
+    const int coins = game.State().attemptCoins;
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(game.Get<CoinsX2PopUp>().coinsText->text, std::to_string(coins));
+    game.Click("SkipButton");
+    game.Click("SkipButton");
+    game.Click("CollectX2RewardButton");
+    game.AwaitShop();
+    game.Wait(2 * Second);
+    EXPECT_FALSE(game.Sees("CoinsX2PopUp"));
+    EXPECT_FALSE(game.Sees("AdvertCard"));
+    EXPECT_EQ(game.State().wallet, coins);
+    EXPECT_TRUE(game.Reads(NumbersConverter::Convert(coins)));
+
+    game.StartAttempt();
+    game.Click("RestartButton");
+    game.Wait(3 * Second);
+    EXPECT_EQ(game.State().wallet, coins) << "the next load pays nothing more";
+}
+
+TEST(DoublingPopup, StaysOpenAfterAnAdvertClosedEarlyAndPaysDoubleForAWatchedOne) {
+    ScreensRig game;
+    const int coins = game.LoseAttempt();
+    AskForAdvert(game, "CollectX2RewardButton");
+    game.Wait(Second);
+    game.Click("SkipButton");  // under the advert
+    game.Click("CloseAdvert");
+    game.Wait(5 * Second);
+    EXPECT_EQ(game.CurrentPhase(), Phase::Lost);
+    EXPECT_TRUE(game.Sees("CoinsX2PopUp"));
+    EXPECT_EQ(game.State().wallet, 0);
+
+    AskForAdvert(game, "CollectX2RewardButton");
+    game.AwaitShop();
+    game.Wait(2 * Second);
+    EXPECT_EQ(game.State().wallet, 2 * coins);
+}
+
+TEST(DoublingPopup, SkippedWhileItsAdvertLoadsPaysTheSingleAmount) {
+    FakeSdk sdk;
+    sdk.rewardedAvailable = false;
+    ScreensRig game({.sdk = &sdk});
+    const int coins = game.LoseAttempt();
+    AskForAdvert(game, "CollectX2RewardButton");
+    EXPECT_TRUE(game.Sees("Spinner"));
+    game.Click("SkipButton");
+    sdk.rewardedAvailable = true;
+    game.AwaitShop();
+    game.Wait(2 * Second);
+    EXPECT_EQ(game.State().wallet, coins);
+    EXPECT_TRUE(sdk.adverts.empty());
+    EXPECT_FALSE(game.Find("Spinner"));
+}
+
+TEST(CoinsReward, PaysTheBestAttemptAndThenRestsAlsoInTheNextRun) {
+    FakeSdk sdk;
+    const DriverOptions options{.prepareSave = OfferCoinsReward, .sdk = &sdk};
+    ScreensRig game(options);
+    const std::chrono::minutes cooldown(game.Get<GetCoinsRewardButton>().cooldownMinutes);
+    EXPECT_TRUE(game.Reads("+1.5K"));
+    AskForAdvert(game, "GetCoinsRewardButton");
+    ASSERT_EQ(sdk.adverts, std::vector<std::string>{"ad_rewarded_getCoins"});
+    sdk.CloseRewarded(true);
+    EXPECT_EQ(game.State().wallet, BestAttempt);
+
+    // Tenths of a microsecond since the year 1, under the top bit.
+    const auto end = game.App().now + cooldown;
+    const std::int64_t ticks = 621'355'968'000'000'000 + end.time_since_epoch() / 100ns;
+    const std::string saved = game.Save().GetString("GetCoinsRewardTimer");
+    EXPECT_EQ(saved, std::to_string(ticks + std::numeric_limits<std::int64_t>::min()));
+
+    game.Settle();
+    EXPECT_TRUE(game.Reads(FormatTime(cooldown - 1s)));
+    game.Wait(Second);
+    EXPECT_TRUE(game.Reads(FormatTime(cooldown - 2s)));
+    AskForAdvert(game, "GetCoinsRewardButton");
+    EXPECT_FALSE(sdk.IsRewardedOpen());
+
+    ScreensRig nextRun({.prepareSave =
+                            [&](SettingsStore& save) {
+                                OfferCoinsReward(save);
+                                save.SetString("GetCoinsRewardTimer", saved);
+                            },
+                        .wallClockStart = end - 30s,
+                        .sdk = &sdk});
+    AskForAdvert(nextRun, "GetCoinsRewardButton");
+    EXPECT_FALSE(sdk.IsRewardedOpen());
+    EXPECT_TRUE(nextRun.Sees("CooldownTimer"));
+    nextRun.SkipWallClock(30s);
+    nextRun.Settle();
+    EXPECT_FALSE(nextRun.Sees("CooldownTimer"));
+    AskForAdvert(nextRun, "GetCoinsRewardButton");
+    EXPECT_TRUE(sdk.IsRewardedOpen());
+}
+
+TEST(CoinsReward, TakesTapsOnlyAboveItsThresholdAndBetweenAttempts) {
+    FakeSdk sdk;
+    ScreensRig game({.sdk = &sdk});
+    const auto reloadWithTotal = [&game](int coins) {
+        game.Save().SetInt(PlayerKeys::TotalCoinsEarnedInLevel, coins);
+        game.StartAttempt();
+        game.Click("RestartButton");
+        game.AwaitShop();
+    };
+    const int threshold = game.Get<GetCoinsRewardButton>().showAfterCoins;
+    reloadWithTotal(threshold);
+    EXPECT_FALSE(game.Sees("GetCoinsRewardButton"));
+    AskForAdvert(game, "GetCoinsRewardButton");
+    EXPECT_TRUE(sdk.adverts.empty());
+
+    reloadWithTotal(threshold + 1);
+    EXPECT_TRUE(game.Sees("GetCoinsRewardButton"));
+    game.StartAttempt();
+    EXPECT_FALSE(game.Sees("GetCoinsRewardButton"));
+    // Its lower edge, since the energy reward lies over its middle.
+    game.Tap(game.CenterOf(*game.Find("GetCoinsRewardButton")) + Vec2(0.f, 40.f));
+    game.Wait(3);
+    EXPECT_TRUE(sdk.adverts.empty());
+}
+
+TEST(CoinsReward, IsNotHeldUpByADamagedCooldown) {
+    FakeSdk sdk;
+    ScreensRig game({.prepareSave =
+                         [](SettingsStore& save) {
+                             OfferCoinsReward(save);
+                             save.SetString(PlayerKeys::GetCoinsRewardTimeout, "99999999999999999999");
+                         },
+                     .sdk = &sdk});
+    AskForAdvert(game, "GetCoinsRewardButton");
+    EXPECT_TRUE(sdk.IsRewardedOpen());
+}
+
+TEST(EnergyReward, PaysWhatItShowsOnceInAnAttempt) {
+    FakeSdk sdk;
+    ScreensRig game({.sdk = &sdk});
+    AskForAdvert(game, "GetResourceRewardButton");
+    EXPECT_TRUE(sdk.adverts.empty()) << "not offered in the shop";
+
+    game.StartAttempt();
+    const int shown = std::stoi(game.Get<GetResourceRewardButton>().countText->text);
+    EXPECT_EQ(shown, 6);
+    AskForAdvert(game, "GetResourceRewardButton");
+    ASSERT_EQ(sdk.adverts, std::vector<std::string>{"ad_rewarded_getEnergy"});
+    const int before = game.State().energy;
+    sdk.CloseRewarded(true);
+    EXPECT_EQ(game.State().energy, before + shown);
+    AskForAdvert(game, "GetResourceRewardButton");
+    EXPECT_FALSE(sdk.IsRewardedOpen());
+
+    game.Click("RestartButton");
+    game.AwaitShop();
+    game.StartAttempt();
+    AskForAdvert(game, "GetResourceRewardButton");
+    EXPECT_TRUE(sdk.IsRewardedOpen());
+}
+
+/// Refuses every request, or never answers one.
+struct BadNetwork : SilentNetwork {
+    struct Stalled : Pending<bool> {
+        std::optional<bool> Poll() override { return std::nullopt; }
+    };
+
+    bool stalls = false;
+
+    std::unique_ptr<Pending<bool>> Get(const std::string& url) override {
+        return stalls ? std::make_unique<Stalled>() : SilentNetwork::Get(url);
+    }
+};
+
+TEST(ConnectionPopup, SaysWhyNoAdvertCameAndLetsThePlayerTryAgain) {
+    const struct {
+        const char* trouble;
+        const char* endpoint;
+        bool stalls;
+        int seconds;
+        bool connected;
+    } cases[] = {{"refused", "https://sdk.example/runtime", false, 0, false},
+                 {"stalled", "https://sdk.example/runtime", true, 10, false},
+                 {"no advert", "", false, 10, true}};
+    for (const auto& [trouble, endpoint, stalls, seconds, connected] : cases) {
+        SCOPED_TRACE(trouble);
+        FakeSdk sdk;
+        sdk.rewardedAvailable = !connected;
+        BadNetwork network;
+        network.stalls = stalls;
+        ScreensRig game({.prepareSave = OfferCoinsReward,
+                         .build = {.runtimeEndpoint = endpoint},
+                         .network = &network,
+                         .sdk = &sdk});
+        for (int tries = 0; tries < 2; ++tries) {
+            game.Click("GetCoinsRewardButton");
+            game.Wait(seconds * Second - 5);
+            EXPECT_TRUE(game.Sees("Spinner"));
+            EXPECT_FALSE(game.Sees("ConnectionUI"));
+            game.Settle();
+            EXPECT_FALSE(game.Sees("Spinner"));
+            EXPECT_EQ(game.Sees("NoConnection"), !connected);
+            EXPECT_EQ(game.Sees("PoorConnection"), connected);
+            game.Click("CloseConnection");
+            game.Settle();
+        }
+        EXPECT_TRUE(sdk.adverts.empty());
+        EXPECT_EQ(game.State().wallet, 0);
+    }
+}
+
+}  // namespace
+
+}  // namespace stackwagon
