@@ -36,6 +36,22 @@ int RunScriptFile(const DriverOptions& options, const std::string& path) {
     return RunScript(options, file, std::cout);
 }
 
+void AddCampaignOptions(CLI::App& mode, CampaignOptions& options) {
+    mode.add_option("--levels", options.levels, "Levels to win")->check(CLI::PositiveNumber)->capture_default_str();
+    mode.add_option("--attempts", options.attempts, "Most attempts for a level")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    static constexpr auto policies = EnumNames(Policy{});
+    const auto setPolicy = [&options](const std::string& name) {
+        options.policy = static_cast<Policy>(std::ranges::find(policies, name) - policies.begin());
+    };
+    mode.add_option_function<std::string>("--policy", setPolicy, "How to play; mixed by default")
+        ->check(CLI::IsMember(std::vector<std::string>(policies.begin(), policies.end())));
+    mode.add_option_function<std::string>(
+        "--shots", [&options](const std::string& folder) { options.shotsFolder = folder; },
+        "Folder for screenshots of every attempt");
+}
+
 int Run(int argc, char** argv) {
     CLI::App app("Plays Stackwagon without a display. Results go to standard output as JSON, an object a line.");
     app.require_subcommand(1);
@@ -53,6 +69,12 @@ int Run(int argc, char** argv) {
         ->callback([&] { exitCode = RunScriptFile(common.ForDriver(), scriptPath); })
         ->add_option("FILE", scriptPath, "The script, or - for standard input")
         ->required();
+
+    CampaignOptions campaign;
+    AddCampaignOptions(*app.add_subcommand("campaign", "Let the autoplayer play level after level")->callback([&] {
+        exitCode = RunCampaign(common.ForDriver(), campaign, std::cout);
+    }),
+                       campaign);
 
     try {
         app.parse(argc, argv);
