@@ -101,6 +101,8 @@ TEST(DebugMenu, TheHugeWaveLastsAcrossLoadsAndEveryLevelKeepsItsOwnStages) {
         SCOPED_TRACE(level);
         game.Click(level == 0 ? "PreviousLevel" : "NextLevel");
         game.Settle();
+        // The campaign may give two levels the same waves, which would hide a mix-up.
+        game.Get<LevelData>().levelTimeline.StageDatas[0].enemiesProbability[0] += static_cast<float>(level);
         const Waves own = WavesOf(game);
         game.StartAttempt();
         EXPECT_TRUE(game.Sees("SwitchedOn"));
