@@ -50,7 +50,6 @@ void EnemiesController::Initialize() {
 
 void EnemiesController::OnLevelLoaded(LevelData& level) {
     currentLevel = level;
-    _levelTimelineHandler->ForgetSavedStages();
 }
 
 void EnemiesController::StartNewStage() {

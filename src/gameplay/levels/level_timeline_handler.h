@@ -26,8 +26,6 @@ public:
     void StopUpdate() { _stageData.reset(); }
     /// Swaps every stage of the timeline for its debug stage, or back.
     void SetDebugTimelineState(LevelTimeline& levelTimeline, bool state, int currStage, bool isLevelPlaying);
-    /// For a new level, which must not be handed back the stages of the one before.
-    void ForgetSavedStages() { savedStageDatas.clear(); }
 
 private:
     void OnPhysicsStep() override;
