@@ -102,7 +102,11 @@ TEST_F(Boosters, AWeaponIsBoostedForItsTimeAndRefusesASecondBoostMeanwhile) {
     EXPECT_EQ(weapon.CurrentAttackPower(), 12.f);
     EXPECT_EQ(sprite.material, &plain);
     EXPECT_EQ(views, (std::vector{true, false}));
+
     EXPECT_TRUE(activate());
+    weapon.SetAttackPower(weapon.CurrentAttackPower() + 3.f, false);
+    Tick(301);
+    EXPECT_EQ(weapon.CurrentAttackPower(), 15.f) << "a buff taken during the boost stays";
 }
 
 TEST_F(Boosters, TheGunnerThrowsEveryTimeAndAddsHisOwnVelocity) {

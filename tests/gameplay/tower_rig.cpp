@@ -62,6 +62,8 @@ ContentFiles Files() {
         {"templates/scarecrow.json", R"({"extends": "templates/fighter.json", "name": "Scarecrow", "tag": "Enemy",
             "layer": "enemyRoad1", "components": {"CircleCollider": {"radius": 0.25},
             "Scarecrow": {"healthableView": ".", "sortingGroup": ".", "onDiedObject": "templates/mark.json"}}})"},
+        {"templates/trigger_scarecrow.json",
+         R"({"extends": "templates/scarecrow.json", "components": {"CircleCollider": {"isTrigger": true}}})"},
         {"templates/fort.json", R"({"extends": "templates/fighter.json", "name": "Fort", "components": {
             "EnemyTower": {"healthableView": ".", "sortingGroup": ".", "_onDiedGroundHoleObj": "templates/mark.json",
                            "backWallSprites": ["art/box.svg"], "backWall": "Art", "topWall": "Art"}}})"},

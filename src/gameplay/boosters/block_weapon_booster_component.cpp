@@ -33,13 +33,16 @@ float BlockWeaponBoosterComponent::GetAttackPower(const BoosterConfig& config, c
 
 void BlockWeaponBoosterComponent::PreActivatedLogic(const BoosterConfig& config, BlockWeapon& blockWeapon) {
     cachedAttackPower = blockWeapon.CurrentAttackPower();
-    blockWeapon.SetAttackPower(GetAttackPower(config, *blockWeapon.weaponData), false);
+    _boostedAttackPower = GetAttackPower(config, *blockWeapon.weaponData);
+    blockWeapon.SetAttackPower(_boostedAttackPower, false);
     if (_viewCallback) _viewCallback(true);
 }
 
 void BlockWeaponBoosterComponent::OnReturned() {
     BaseBoosterComponent::OnReturned();
-    _blockWeapon->SetAttackPower(cachedAttackPower, false);
+    // A buff that was chosen during the boost outlasts it.
+    const float gained = _blockWeapon->CurrentAttackPower() - _boostedAttackPower;
+    _blockWeapon->SetAttackPower(cachedAttackPower + gained, false);
     if (_viewCallback) _viewCallback(false);
 }
 

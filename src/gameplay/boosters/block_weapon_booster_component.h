@@ -33,6 +33,7 @@ protected:
 
 private:
     float cachedAttackPower = 0.f;
+    float _boostedAttackPower = 0.f;
     Ref<Weapon> _blockWeapon;
     BoosterViewCallback _viewCallback;
 };

@@ -125,6 +125,17 @@ TEST(Animator, SendsEachEventOnceAPassAtAnySpeedAndNoneBackwards) {
     EXPECT_NE(rig.log.heard, "");
 }
 
+TEST(Animator, ALayerThatIgnoresTheSpeedKeepsGameTime) {
+    AnimatorRig rig(R"({"layers": {
+        "base": {"states": {"s": {"clip": {"events": [{"time": 1, "name": "paced"}]}}}},
+        "timer": {"ignoresSpeed": true, "states": {"s": {"clip": {"events": [{"time": 1, "name": "timed"}]}}}}}})");
+    rig.animator.speed = 2.f;
+    rig.Tick(58);
+    EXPECT_EQ(rig.log.heard, "paced0 ");
+    rig.Tick(4);
+    EXPECT_EQ(rig.log.heard, "paced0 timed0 ");
+}
+
 TEST(Animator, TakesTransitionsInOrderKeepsTriggersUntilUsedAndNeverLeavesATerminalState) {
     AnimatorRig rig(R"({
         "parameters": {"attack": "bool", "hit": "trigger", "death": "trigger", "kind": "int"},

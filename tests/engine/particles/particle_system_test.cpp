@@ -17,6 +17,14 @@ struct EffectRig : EngineRig {
         : EngineRig({{"art/dot.svg", SolidSvg(8, 8, "#fff")},
                      {"templates/effect.json", fmt::format(R"({{"name": "Effect", {}}})", members)}}) {}
 
+    void ExpectOneParticleAt(Vec2 pixel) {
+        Atlas atlas(content.Sprites(), 0.25f);
+        ScenePainter painter(atlas);
+        const auto quads = painter.Paint(scene);
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_LT(glm::distance((quads[0][0].position + quads[0][2].position) * 0.5f, pixel), 0.1f);
+    }
+
     Ref<ParticleSystem> effect = Spawn<ParticleSystem>("templates/effect.json");
 };
 
@@ -78,18 +86,20 @@ TEST(Particles, OnlyUnscaledOnesAgeDuringAPause) {
 
 TEST(Particles, FlyTheWayTheNodePointsAndOnlyLocalOnesFollowIt) {
     for (const auto& [space, x] : {std::pair{"world", 540.f}, {"local", 540.f + 192.f}}) {
+        SCOPED_TRACE(space);
         EffectRig rig(R"("rotation": 90, )" +
                       System(fmt::format(R"("burst": 1, "speed": 2, "angle": 0, "space": "{}")", space)));
         rig.Tick(31);
         rig.effect->Owner().SetPosition({2.f, 0.f, 0.f});
 
-        Atlas atlas(rig.content.Sprites(), 0.25f);
-        ScenePainter painter(atlas);
-        const auto quads = painter.Paint(rig.scene);
-        ASSERT_EQ(quads.size(), 1u);
-        const Vec2 center = (quads[0][0].position + quads[0][2].position) * 0.5f;
-        EXPECT_LT(glm::distance(center, {x, 960.f - 96.f}), 0.1f) << space;
+        rig.ExpectOneParticleAt({x, 960.f - 96.f});
     }
+}
+
+TEST(Particles, ComeToRestWhereTheyMeetTheFloor) {
+    EffectRig rig(System(R"("burst": 1, "speed": 25, "angle": -45, "floor": -2)"));
+    rig.Tick(30);
+    rig.ExpectOneParticleAt({540.f + 192.f, 960.f + 192.f});
 }
 
 TEST(Particles, ASystemThatCouldNeverEmitIsAContentError) {

@@ -216,6 +216,14 @@ TEST(Blow, PushesForAMomentAndIsGoneAfterTwoSeconds) {
     EXPECT_EQ(hits, 0);
 }
 
+TEST(Blow, HitsEnemiesWhoseColliderIsATrigger) {
+    TowerRig rig;
+    Healthable& enemy = rig.Spawn<Scarecrow>("templates/trigger_scarecrow.json", {.position = Vec3(9.f, 0.f, 0.f)});
+    enemy.InitHealth(1000.f);
+    rig.Spawn<Blow>("templates/blast.json", {.position = Vec3(9.f, 0.f, 0.f)}).Init(5.f, 0.f, 1.f, 1.f);
+    EXPECT_EQ(enemy.Health(), 995.f);
+}
+
 TEST(BulletsHolder, FiresEveryFifthStepFromTheSixthButNeverWithoutAWeapon) {
     TowerRig rig;
     rig.Spawn("templates/emitter.json");
