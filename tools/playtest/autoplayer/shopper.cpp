@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "gameplay/tower/block.h"
 #include "screens/shop/add_block_button.h"
 #include "screens/shop/block_customization_panel.h"
@@ -89,7 +90,7 @@ void Shopper::MoveNewWeaponIntoPlace() {
     const auto place = std::ranges::find_if(
         blocks, [&newest](const Block* block) { return Seat::WeaponOn(*block) > Seat::WeaponOn(newest); });
     if (place == blocks.end()) return;
-    _seat.Drag(newest.Owner(), (*place)->Owner());
+    _seat.Drag(newest.damageableCollider->Owner(), (*place)->damageableCollider->Owner());
     _seat.WaitForShop();
 }
 
