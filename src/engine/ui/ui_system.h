@@ -24,6 +24,8 @@ public:
     /// Sends this tick's pointer events.
     void Dispatch(const Pointer& pointer);
 
+    /// The node that took the press that is being held, or null.
+    const Node* Pressed() const { return _pressed.Get(); }
     /// The node of the topmost image that catches the pointer there, or null.
     Node* HitTest(Vec2 screenPoint) const;
     /// Where the centre of a node's rectangle, or else the node itself, is on the screen.

@@ -21,6 +21,7 @@ void PlayerOnTower::InitHealth(float health) {
     OnDamageTaken.Attach(*this, &PlayerOnTower::OnDamaged);
     OnDied.Attach(*this, &PlayerOnTower::OnDeath);
     Healthable::InitHealth(health);
+    SetMaxHealth(health);  // what a health buff is a share of
 }
 
 void PlayerOnTower::DiedAction() {

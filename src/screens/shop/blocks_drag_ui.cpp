@@ -73,22 +73,20 @@ void BlocksDragUI::OnFrame() {
         if (blockPicked) Drop();
         return;
     }
-    // A press that slid from a button onto a block and back would click in the middle of the drag, while the saved
-    // blocks' numbers are out of step with their places.
-    if (pointer.WasPressed()) _pressBeganOnControl = IsOverControl(pointer.Position());
-
     const Vec3 pos = _cameraService->ScreenToWorldPoint(pointer.Position());
     if (blockPicked) {
         Drag(pos);
-    } else if (!_pressBeganOnControl) {
+    } else if (!IsControlPressed()) {
         CheckBlockPick(pos);
     }
     isPointerInArea = false;
 }
 
-bool BlocksDragUI::IsOverControl(Vec2 screenPoint) const {
-    const Node* hit = GetScene().Systems().ui.HitTest(screenPoint);
-    return hit && (hit->GetInParents<UiButton>() || hit->GetInParents<Slider>());
+// A press that slid from a button onto a block and back would click in the middle of the drag, while the saved blocks'
+// numbers are out of step with their places.
+bool BlocksDragUI::IsControlPressed() const {
+    const Node* pressed = GetScene().Systems().ui.Pressed();
+    return pressed && (pressed->Get<UiButton>() || pressed->Get<Slider>());
 }
 
 void BlocksDragUI::CheckTutorialShow() {

@@ -45,7 +45,7 @@ private:
     void OnFrame() override;
     void OnLevelStarted();
     void SetEditing(bool editing);
-    bool IsOverControl(Vec2 screenPoint) const;
+    bool IsControlPressed() const;
 
     void CheckTutorialShow();
     void CheckBlockPick(Vec3 pos);
@@ -65,7 +65,6 @@ private:
     bool blockPicked = false;
     bool blockPosChanged = false;  // by any drag so far
     bool isPointerInArea = false;
-    bool _pressBeganOnControl = false;
 
     TowerBlocksService* _blocksService = nullptr;
     CameraService* _cameraService = nullptr;

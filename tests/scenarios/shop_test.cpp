@@ -1,0 +1,252 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/ui/graphics.h"
+#include "engine/ui/ui_rect.h"
+#include "frame/level_service.h"
+#include "gameplay/tower/block_data_storage.h"
+#include "gameplay/weapons/block_weapon.h"
+#include "gameplay/weapons/weapon_service.h"
+#include "scenarios/shopper.h"
+#include "screens/shop/add_block_button.h"
+#include "screens/shop/block_customization_panel.h"
+#include "screens/shop/buy_weapon_button.h"
+#include "screens/shop/sell_area.h"
+#include "screens/shop/upgrade_buttons.h"
+
+namespace stackwagon {
+namespace {
+
+using enum WeaponType;
+
+/// The costs of the live blocks, bottom first: they tell the blocks apart.
+std::vector<int> Costs(Shopper& game) {
+    std::vector<int> costs;
+    for (const auto& block : game.Blocks()) costs.push_back(block->blockData->cost);
+    return costs;
+}
+
+/// The save lists the live blocks, numbered from the bottom, and these stand on one another in that order.
+void ExpectSoundTower(Shopper& game) {
+    const BlockDataList saved = BlockDataStorage::SerializableBlocksList::FromJson(game.SavedTower()).value().list;
+    ASSERT_EQ(saved.size(), game.Blocks().size());
+    for (int i = 0; i < std::ssize(saved); ++i) {
+        const Block& block = *game.Blocks()[i];
+        EXPECT_EQ(saved[i]->cost, block.blockData->cost) << "block " << i;
+        EXPECT_EQ(block.blockData->orderInTower, i);
+        EXPECT_EQ(block.Owner().LocalScale(), Vec2(1.f)) << "block " << i;
+        if (i == 0) continue;
+        EXPECT_NEAR(glm::distance(block.Owner().Position(), game.Blocks()[i - 1]->TopPos()), 0.f, 0.02f) << i;
+    }
+}
+
+/// Buys every step on offer, each at the price on the button, and returns the sum.
+int BuyToTheEnd(Shopper& game, const UpgradeButton& button, const Label& price) {
+    int sum = 0;
+    while (!button.maxLevelObjectEnable->IsActive()) {
+        const std::string shown = price.text;
+        const int paid = game.Buy(button);
+        if (std::to_string(paid) != shown) {
+            ADD_FAILURE() << "paid " << paid << " for a price of " << shown;
+            break;
+        }
+        sum += paid;
+    }
+    EXPECT_EQ(game.Buy(button), 0) << "sold a step beyond the last";
+    return sum;
+}
+
+TEST(Shop, SixBlocksAreBoughtArmedUpgradedReorderedSoldAndRestored) {
+    std::string folder = testing::TempDir() + "stackwagon-shop-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    DriverOptions options = Shopper::Owning(Shopper::Fortune);
+    options.saveFolder = folder;
+    const auto describe = [](Shopper& game) {
+        std::vector<std::tuple<int, float, WeaponType, float>> blocks;
+        for (const auto& block : game.Blocks()) {
+            const BlockWeapon& weapon = *block->CurrentWeapon();
+            blocks.emplace_back(block->blockData->cost, block->Health(), weapon.weaponData->weaponType,
+                                weapon.CurrentAttackPower());
+        }
+        return std::pair(game.Wallet(), blocks);
+    };
+
+    std::optional<Shopper> game(options);
+    int evolutions = 0;
+    game->Service<WeaponService>().OnWeaponEvolutionUpgraded.Attach(*game, [&] { ++evolutions; });
+    std::vector<int> spent;
+    for (int i = 0; i < 6; ++i) spent.push_back(game->Buy(game->The<AddBlockButton>()));
+    ASSERT_EQ(game->Blocks().size(), 6u);
+    EXPECT_EQ(game->Buy(game->The<AddBlockButton>()), 0);
+
+    int levelsGained = 0;
+    for (int i = 0; i < 6; ++i) {
+        const BlockCustomizationPanel& panel = game->Panel(i);
+        const Block& block = *game->Blocks()[i];
+        const float newHealth = block.Health();
+        spent[i] += game->Buy(*panel.buyWeaponsButtonsList[i % 3]);
+        ASSERT_TRUE(block.CurrentWeapon());
+        const float newPower = block.CurrentWeapon()->CurrentAttackPower();
+        spent[i] += BuyToTheEnd(*game, *panel.upgradeBlockButton, *panel.upgradeBlockButton->priceText);
+        spent[i] += BuyToTheEnd(*game, *panel.upgradeWeaponButton, *panel.upgradeWeaponButton->priceTexts[0]);
+
+        const WeaponData& weapon = *block.CurrentWeapon()->weaponData;
+        EXPECT_EQ(weapon.weaponType, static_cast<WeaponType>(1 + i % 3));
+        EXPECT_GT(weapon.level, 0);
+        EXPECT_EQ(weapon.stage, maxStagesCount - 1);
+        EXPECT_GT(block.CurrentWeapon()->CurrentAttackPower(), newPower);
+        EXPECT_GT(block.Health(), newHealth);
+        levelsGained += weapon.level;
+    }
+    EXPECT_EQ(evolutions, levelsGained);
+    EXPECT_EQ(Costs(*game), spent);
+
+    game->Drag(0, game->At(*game->Blocks()[5]));
+    std::ranges::rotate(spent, spent.begin() + 1);
+    EXPECT_EQ(Costs(*game), spent);
+    ExpectSoundTower(*game);
+
+    const int beforeSale = game->Wallet();
+    game->Drag(2, game->At(game->The<SellArea>()));
+    game->Rest();
+    EXPECT_EQ(game->Wallet() - beforeSale, spent[2]);
+    spent.erase(spent.begin() + 2);
+    EXPECT_EQ(Costs(*game), spent);
+    ExpectSoundTower(*game);
+    EXPECT_TRUE(game->Find("AddBlockButton"));
+
+    const auto left = describe(*game);
+    game.emplace(DriverOptions{.saveFolder = folder});
+    EXPECT_EQ(describe(*game), left);
+
+    while (!game->Blocks().empty() && !HasFailure()) {
+        const std::size_t count = game->Blocks().size();
+        game->Drag(0, game->At(game->The<SellArea>()));
+        game->Rest();
+        EXPECT_EQ(game->Blocks().size(), count - 1);
+    }
+    EXPECT_EQ(game->Wallet(), Shopper::Fortune);
+    game.reset();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Shop, AButtonOneCoinShortIsGreyAndSellsNothing) {
+    Shopper game(Shopper::Owning(0, {first, none}));
+    const auto& add = game.The<AddBlockButton>();
+    const auto& armour = *game.Panel(0).upgradeBlockButton;
+    const auto& upgrade = *game.Panel(0).upgradeWeaponButton;
+    const auto& weapon = *game.Panel(1).buyWeaponsButtonsList[2];
+    const std::pair<const BaseButton&, int> offers[] = {{armour, armour.currentPrice},
+                                                        {upgrade, upgrade.currentPrice},
+                                                        {weapon, weapon.price},
+                                                        {add, add.currentPrice}};
+    for (const auto& [button, price] : offers) {
+        SCOPED_TRACE(button.Owner().Name());
+        game.SetWallet(price - 1);
+        EXPECT_TRUE(button.offStateObjects.at(0)->IsActive());
+        EXPECT_EQ(game.Buy(button), 0);
+        game.SetWallet(price);
+        EXPECT_FALSE(button.offStateObjects.at(0)->IsActive());
+        EXPECT_EQ(game.Buy(button), price);
+    }
+}
+
+TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndPicksNoBlock) {
+    Shopper game(Shopper::Owning(Shopper::Fortune, {first, none, second, none, third, none}));
+    std::vector<Bounds> taken;
+    for (const auto& block : game.Blocks()) {
+        taken.push_back({game.At(*block), block->Bounds().size * static_cast<float>(Screen::PixelsPerUnit)});
+    }
+    const std::string saved = game.SavedTower();
+    const std::vector<ShopButton*> buttons = game.GetScene().FindAll<ShopButton>();
+    EXPECT_EQ(buttons.size(), 6u + 3u + 3u * 3u + 1u);  // the energy speed is the one
+
+    for (const ShopButton* button : buttons) {
+        const Bounds box{game.At(*button), button->Owner().Require<UiRect>().size};
+        SCOPED_TRACE(fmt::format("{} at {}, {}", button->Owner().Name(), box.center.x, box.center.y));
+        EXPECT_GE(box.size.y, 100.f);
+        EXPECT_TRUE(box.Min().x >= 0.f && box.Min().y >= 0.f);
+        EXPECT_TRUE(box.Max().x <= Screen::Width && box.Max().y <= Screen::Height);
+        for (const Bounds& other : taken) {
+            const Vec2 gap = glm::abs(box.center - other.center) - box.Extents() - other.Extents();
+            EXPECT_TRUE(gap.x > 0.f || gap.y > 0.f) << "overlaps " << other.center.x << ", " << other.center.y;
+        }
+        taken.push_back(box);
+
+        for (const float side : {-1.f, 1.f}) {
+            game.Press(box.center + Vec2(side * (box.Extents().x - 2.f), 0.f));
+            EXPECT_LT(button->Owner().LocalScale().x, 1.f) << "something else took the press";
+            game.Move(game.At(*game.Blocks()[2]));
+            game.Move(game.At(*game.Blocks()[3]));
+            EXPECT_FALSE(game.Find("PickFrame"));
+            game.Release();
+        }
+    }
+    EXPECT_EQ(game.SavedTower(), saved);
+}
+
+TEST(Shop, ACoinThatLandsAfterTheStartDoesNotPutBlocksOnSale) {
+    Shopper game(Shopper::Owning(Shopper::Fortune, {none, none, none}));
+    const Vec2 addBlock = game.At(game.The<AddBlockButton>());
+    game.Drag(2, game.At(game.The<SellArea>()));
+    game.Click("StartButton");
+    ASSERT_EQ(game.Wallet(), Shopper::Fortune) << "the refund should still be in the air";
+    ASSERT_TRUE(game.Until([&] { return game.Wallet() > Shopper::Fortune; }, 300));
+    const int wallet = game.Wallet();
+
+    game.Tap(addBlock);
+    game.Blocks()[0]->ForceKill();
+    ASSERT_TRUE(game.Until([&] { return game.Blocks().size() == 1; }, 120));
+    game.Tap(addBlock);
+    EXPECT_EQ(game.Blocks().size(), 1u);
+    EXPECT_EQ(game.Wallet(), wallet);
+
+    game.Click("RestartButton");
+    game.Rest();
+    game.Tap(addBlock);
+    EXPECT_EQ(game.Blocks().size(), 3u);
+}
+
+TEST(Shop, TheBlockPriceFollowsTheTowerAfterASaleAndAfterAWin) {
+    Shopper game(Shopper::Owning(Shopper::Fortune));
+    const auto& add = game.The<AddBlockButton>();
+    const int firstPrice = game.Buy(add);
+    const int secondPrice = game.Buy(add);
+
+    game.Drag(1, game.At(game.The<SellArea>()));
+    const int wallet = game.Wallet();
+    ASSERT_EQ(wallet, Shopper::Fortune - firstPrice - secondPrice) << "the refund should still be in the air";
+    EXPECT_EQ(add.priceText->text, std::to_string(secondPrice));
+    game.Tap(game.At(add));
+    EXPECT_EQ(wallet - game.Wallet(), secondPrice);
+    EXPECT_EQ(Costs(game), (std::vector{firstPrice, secondPrice}));
+
+    game.Rest();
+    game.WinLevel();
+    EXPECT_EQ(add.priceText->text, std::to_string(firstPrice));
+}
+
+TEST(Shop, ADragThatTheLevelInterruptsEndsAsADropWithoutASale) {
+    for (const auto interrupt : {&LevelService::StartLevel, &LevelService::RestartLevel}) {
+        Shopper game(Shopper::Owning(0, {first, second, third}));
+        const std::vector<int> costs = Costs(game);
+        game.Carry(2, game.At(game.The<SellArea>()));
+        (game.Service<LevelService>().*interrupt)();
+        game.Release();
+        game.Wait(5);
+        const std::vector moved{costs[2], costs[0], costs[1]};
+        EXPECT_EQ(Costs(game), moved);
+        ExpectSoundTower(game);
+
+        game.Service<LevelService>().RestartLevel();
+        game.Rest();
+        EXPECT_EQ(Costs(game), moved);
+        EXPECT_EQ(game.Blocks()[0]->CurrentWeapon()->weaponData->weaponType, third);
+        EXPECT_EQ(game.Wallet(), 0);
+        EXPECT_FALSE(game.Find("PickFrame"));
+    }
+}
+
+}  // namespace
+}  // namespace stackwagon
