@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "app/types/game_types.h"
-#include "engine/core/log.h"
 
 namespace stackwagon {
 
@@ -13,10 +12,8 @@ GameContent::AllTypes::AllTypes() {
 
 GameContent::GameContent(ContentFiles files) : _content(std::move(files), _types) {
     _content.CheckAll();
-    for (const std::string& path : _content.UnusedFiles()) {
-        const ContentError unused(fmt::format("{}: nothing refers to this file", path));
-        LogError(unused.what());  // TODO: throw it instead, once all content is in
-    }
+    const std::vector<std::string> unused = _content.UnusedFiles();
+    if (!unused.empty()) throw ContentError(fmt::format("{}: nothing refers to this file", unused.front()));
 }
 
 }  // namespace stackwagon
