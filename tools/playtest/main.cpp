@@ -76,6 +76,32 @@ int Run(int argc, char** argv) {
     }),
                        campaign);
 
+    MonkeyOptions monkey;
+    CLI::App& monkeyMode = *app.add_subcommand("monkey", "Play at random and check the invariants every frame");
+    monkeyMode.add_option("--frames", monkey.frames, "How long")->check(CLI::PositiveNumber)->capture_default_str();
+    monkeyMode.add_flag("--rich", monkey.rich, "Start with the best tower and a million coins");
+    monkeyMode.callback([&] { exitCode = RunMonkey(common.ForDriver(), monkey, std::cout); });
+
+    int kills = 200;
+    app.add_subcommand("kill", "Kill a shopping process at random moments and check its save")
+        ->callback([&] { exitCode = RunKill(common.ForDriver(), kills, std::cout); })
+        ->add_option("--count", kills, "How often")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+
+    BenchOptions bench;
+    CLI::App& benchMode = *app.add_subcommand("bench", "Time the boot, level loads and the heaviest battle");
+    benchMode.add_option("--frames", bench.frames, "Of battle")->check(CLI::PositiveNumber)->capture_default_str();
+    benchMode.add_option("--loads", bench.loads, "Of levels")->check(CLI::PositiveNumber)->capture_default_str();
+    benchMode.add_option("--shot", bench.shot, "Save the last frame as this PNG");
+    benchMode.callback([&] { exitCode = RunBench(common.ForDriver(), bench, std::cout); });
+
+    std::string galleryFolder;
+    app.add_subcommand("gallery", "Save contact sheets of every sprite and clip")
+        ->callback([&] { exitCode = RunGallery(GameContent(common.contentFolder).Get(), galleryFolder, std::cout); })
+        ->add_option("DIR", galleryFolder, "Where to")
+        ->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"
 #include "frame/level_service.h"
 #include "frame/loading_scene_ui.h"
@@ -19,8 +20,8 @@ std::shared_ptr<GameContent> SourceContent() {
 }
 
 std::unique_ptr<SettingsStore> OpenSave(const DriverOptions& options) {
-    auto save = options.saveFolder ? std::make_unique<SettingsStore>(*options.saveFolder)
-                                   : std::make_unique<SettingsStore>();
+    auto save =
+        options.saveFolder ? std::make_unique<SettingsStore>(*options.saveFolder) : std::make_unique<SettingsStore>();
     if (options.prepareSave) options.prepareSave(*save);
     return save;
 }
@@ -156,6 +157,16 @@ Vec2 Driver::CenterOf(const Node& node) {
         return FlipY(Camera::Main(GetScene())->WorldToScreen(collider->WorldBounds().center));
     }
     return FlipY(GetScene().Systems().ui.ScreenPointOf(node));
+}
+
+Node* Driver::NodeAt(Vec2 point) {
+    return GetScene().Systems().ui.HitTest(FlipY(point));
+}
+
+bool Driver::CanTap(const UiButton& button) {
+    if (!button.IsInteractable()) return false;
+    const Node* hit = NodeAt(CenterOf(button.Owner()));
+    return hit && hit->GetInParents<UiButton>() == &button;
 }
 
 Display& Driver::GetDisplay() {

@@ -15,6 +15,7 @@
 namespace stackwagon {
 
 class Display;
+class UiButton;
 
 /// The content/ folder of the source tree that this was built from.
 std::filesystem::path SourceContentFolder();
@@ -59,6 +60,10 @@ public:
     /// The active node of that name, or null.
     Node* Find(std::string_view name);
     Vec2 CenterOf(const Node& node);
+    /// What would catch the pointer there, or null.
+    Node* NodeAt(Vec2 point);
+    /// Whether the button is enabled and nothing covers its centre.
+    bool CanTap(const UiButton& button);
 
     /// Saves the screen as a PNG.
     void Shot(const std::filesystem::path& file);

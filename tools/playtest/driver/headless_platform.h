@@ -30,7 +30,7 @@ public:
     std::unique_ptr<Pending<bool>> Get(const std::string&) override { return std::make_unique<Done<bool>>(false); }
     std::unique_ptr<Pending<int>> Ping(const std::string&) override { return std::make_unique<Done<int>>(-1); }
 
-private:
+protected:
     template <class Result>
     struct Done : Pending<Result> {
         Result result;

@@ -26,6 +26,30 @@ struct CampaignOptions {
 /// Lets the autoplayer play, and writes a line for each attempt. Fails at the first level that it cannot win.
 int RunCampaign(const DriverOptions& driverOptions, const CampaignOptions& options, std::ostream& out);
 
+struct MonkeyOptions {
+    int frames = 10'000;
+    bool rich = false;  // starts with the best tower and a million coins, on a level that the seed chooses
+};
+
+/// Plays at random, and checks the invariants after every frame. An exception counts as a broken one.
+int RunMonkey(DriverOptions options, const MonkeyOptions& run, std::ostream& out);
+
+/// Kills a process while it shops, `count` times, and checks each time that the save accounts for every coin.
+int RunKill(DriverOptions options, int count, std::ostream& out);
+
+struct BenchOptions {
+    std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();  // before content is read
+    int frames = 3600;
+    int loads = 500;
+    std::optional<std::filesystem::path> shot{};  // of the last frame
+};
+
+/// Times the boot, level loads and the heaviest battle. Ticks and loads are in CPU time, the rest in real time.
+int RunBench(DriverOptions options, const BenchOptions& run, std::ostream& out);
+
+/// Saves contact sheets of every sprite, and of every clip as a strip of frames on each look that plays it.
+int RunGallery(Content& content, const std::filesystem::path& folder, std::ostream& out);
+
 /// Writes {"error": message} and returns the exit code of a failure.
 int ReportError(std::string_view message, std::ostream& out);
 
