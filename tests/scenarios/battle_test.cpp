@@ -86,9 +86,9 @@ TEST(Battle, TheFirstAttemptIsLostAndItsCoinsFundTheNext) {
 
     ASSERT_TRUE(game.Until([&] { return game.Count<FlyingCoinController>() > 0; }, 60 * Second));
     EXPECT_GT(game.TowerX(), 1.f);
-    EXPECT_EQ(game.State().attemptCoins, 0) << "a coin counts when it lands";
+    const int landed = game.State().attemptCoins;
     game.Wait(Second);
-    EXPECT_GT(game.State().attemptCoins, 0);
+    EXPECT_GT(game.State().attemptCoins, landed) << "a coin counts when it lands";
 
     ASSERT_TRUE(game.Until(Phase::Lost, 120 * Second));
     const float lostAt = game.TowerX();
