@@ -8,8 +8,8 @@
 #include "gameplay/tower/block.h"
 #include "gameplay/tower/tower.h"
 #include "gameplay/weapons/block_weapon.h"
+#include "playtest/autoplayer/buyer.h"
 #include "playtest/autoplayer/fighter.h"
-#include "playtest/autoplayer/shopper.h"
 #include "playtest/modes/modes.h"
 #include "screens/hud/level_buttons.h"
 
@@ -97,7 +97,7 @@ public:
 
 private:
     void Prepare(Attempt& attempt) {
-        attempt.bought = Shopper(_seat, _options.policy).Shop();
+        attempt.bought = Buyer(_seat, _options.policy).Shop();
         for (const Block* block : _seat.Blocks()) {
             ++attempt.blocks;
             if (const BlockWeapon* weapon = block->CurrentWeapon()) attempt.evolved += weapon->weaponData->level > 0;

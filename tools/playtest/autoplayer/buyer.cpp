@@ -1,4 +1,4 @@
-#include "playtest/autoplayer/shopper.h"
+#include "playtest/autoplayer/buyer.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ const BlockCustomizationPanel& PanelOf(const Block& block) {
 
 }  // namespace
 
-std::vector<Purchase> Shopper::Shop() {
+std::vector<Purchase> Buyer::Shop() {
     std::vector<Purchase> bought;
     if (_policy == Policy::NoShop) return bought;
     while (const std::optional<Offer> offer = Choose()) {
@@ -46,7 +46,7 @@ std::vector<Purchase> Shopper::Shop() {
     return bought;
 }
 
-std::optional<Shopper::Offer> Shopper::Choose() const {
+std::optional<Buyer::Offer> Buyer::Choose() const {
     std::optional<Offer> best;
     const auto consider = [&](Purchase kind, const Component* button, const Label& priceText, float worth) {
         const std::optional<float> price = Seat::Read(priceText);
@@ -77,14 +77,14 @@ std::optional<Shopper::Offer> Shopper::Choose() const {
     return best;
 }
 
-WeaponType Shopper::NextWeapon(const std::vector<Block*>& blocks) const {
+WeaponType Buyer::NextWeapon(const std::vector<Block*>& blocks) const {
     if (const WeaponType only = OnlyWeaponOf(_policy); only != WeaponType::none) return only;
     return std::ranges::min(WeaponsByReach, {}, [&blocks](WeaponType type) {
         return std::ranges::count_if(blocks, [type](const Block* block) { return Seat::WeaponOn(*block) == type; });
     });
 }
 
-void Shopper::MoveNewWeaponIntoPlace() {
+void Buyer::MoveNewWeaponIntoPlace() {
     const std::vector<Block*> blocks = _seat.Blocks();
     const Block& newest = *blocks.back();
     const auto place = std::ranges::find_if(

@@ -17,9 +17,9 @@ constexpr auto EnumNames(Purchase) {
 
 /// Spends the wallet between attempts. An unarmed block gets its weapon before anything else is bought; after that the
 /// coins go to whatever is cheapest for its worth, until nothing more can be had.
-class Shopper {
+class Buyer {
 public:
-    Shopper(Seat& seat, Policy policy) : _seat(seat), _policy(policy) {}
+    Buyer(Seat& seat, Policy policy) : _seat(seat), _policy(policy) {}
 
     /// Returns what it bought, in order.
     std::vector<Purchase> Shop();
