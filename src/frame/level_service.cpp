@@ -1,6 +1,5 @@
 #include "frame/level_service.h"
 
-
 namespace stackwagon {
 
 void LevelService::LoadLevel() {

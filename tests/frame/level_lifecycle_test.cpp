@@ -18,12 +18,15 @@ struct LifecycleRig : EngineRig {
     Lines log;
 
     LifecycleRig() {
-        const std::pair<Event<>*, const char*> events[] = {
-            {&levels.OnLoadLevelCalled, "load"}, {&levels.OnLevelLoaded, "loaded"},
-            {&levels.OnPreLevelStarted, "pre"},  {&levels.OnLevelStarted, "started"},
-            {&levels.OnLevelWon, "won"},         {&levels.OnLevelLost, "lost"},
-            {&levels.OnLevelEndCalled, "end"},   {&levels.OnLevelEnded, "ended"},
-            {&levels.OnResetBetweenLevels, "reset"}};
+        const std::pair<Event<>*, const char*> events[] = {{&levels.OnLoadLevelCalled, "load"},
+                                                           {&levels.OnLevelLoaded, "loaded"},
+                                                           {&levels.OnPreLevelStarted, "pre"},
+                                                           {&levels.OnLevelStarted, "started"},
+                                                           {&levels.OnLevelWon, "won"},
+                                                           {&levels.OnLevelLost, "lost"},
+                                                           {&levels.OnLevelEndCalled, "end"},
+                                                           {&levels.OnLevelEnded, "ended"},
+                                                           {&levels.OnResetBetweenLevels, "reset"}};
         for (const auto& [event, name] : events) event->Attach(listener, [this, name = name] { Note(name); });
         levels.OnLoadLevelCalledViaDebug.Attach(listener, [this](const LevelTimeline&) { Note("debug"); });
     }

@@ -13,10 +13,10 @@ TEST(NumbersConverter, CutsToOneDecimalAndShowsABoundaryInTheBandBelow) {
     const struct {
         float number;
         const char* text;
-    } cases[] = {{NAN, "0"},       {0, "0"},           {999.9f, "999"},     {-5.7f, "-5"},      {-2500, "-2500"},
-                 {1000, "1000"},   {1000.5f, "1.0K"},  {1999, "1.9K"},      {999999, "999.9K"}, {1e6f, "1000.0K"},
-                 {1000001, "1.0M"}, {1299999, "1.2M"}, {1.3e6f, "1.3M"},    {1e9f, "1000.0M"},  {1e12f, "1000.0B"},
-                 {2e12f, "2.0T"},  {1.3e12f, "1.3T"}};
+    } cases[] = {{NAN, "0"},        {0, "0"},          {999.9f, "999"},  {-5.7f, "-5"},      {-2500, "-2500"},
+                 {1000, "1000"},    {1000.5f, "1.0K"}, {1999, "1.9K"},   {999999, "999.9K"}, {1e6f, "1000.0K"},
+                 {1000001, "1.0M"}, {1299999, "1.2M"}, {1.3e6f, "1.3M"}, {1e9f, "1000.0M"},  {1e12f, "1000.0B"},
+                 {2e12f, "2.0T"},   {1.3e12f, "1.3T"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(NumbersConverter::Convert(number), text) << number;
 }
 

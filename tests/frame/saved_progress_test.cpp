@@ -82,10 +82,13 @@ TEST_F(SaveFileTest, ProgressStartsFromItsDefaultsAndSurvivesUnderItsKeys) {
     {
         Run second(folder);
         EXPECT_EQ(second.Values(), (std::vector{3, 9, 24, 2, 0, 1, 0}));
-        const std::pair<const char*, int> stored[] = {
-            {"ClassicLevelIndexKey", 8}, {"ClassicLevelShowNumKey", 9}, {"CurrentLogicalStageKey", 24},
-            {"ClassicLapKey", 2},        {"Sound", 0},                  {"Music", 1},
-            {"Vibration", 0}};
+        const std::pair<const char*, int> stored[] = {{"ClassicLevelIndexKey", 8},
+                                                      {"ClassicLevelShowNumKey", 9},
+                                                      {"CurrentLogicalStageKey", 24},
+                                                      {"ClassicLapKey", 2},
+                                                      {"Sound", 0},
+                                                      {"Music", 1},
+                                                      {"Vibration", 0}};
         for (const auto& [key, value] : stored) EXPECT_EQ(second.save.GetInt(key, -1), value) << key;
         MyTools::ClearCache(second.save);
     }

@@ -31,8 +31,8 @@ struct ShakeRig : EngineRig {
 
 TEST(ShakeCameraService, ShakesReplaceEachOtherExceptThatOfAFallingTower) {
     using Trigger = void (ShakeCameraService::*)();
-    const Trigger grenade = &ShakeCameraService::GranadeBoomShake;       // 54 frames
-    const Trigger death = &ShakeCameraService::PlayerDeathShake;         // 90
+    const Trigger grenade = &ShakeCameraService::GranadeBoomShake;      // 54 frames
+    const Trigger death = &ShakeCameraService::PlayerDeathShake;        // 90
     const Trigger tower = &ShakeCameraService::EnemyTowerDestroyShake;  // 78
     const Trigger reset = &ShakeCameraService::ResetTween;
     const struct {

@@ -11,10 +11,11 @@ namespace {
 
 /// A boot scene that goes nowhere, with three buttons down the screen, the first of them inactive.
 DriverOptions ThreeButtons() {
-    return {.content = std::make_shared<GameContent>(ContentFiles{
-                {"templates/button.json",
-                 R"({"name": "Button", "components": {"UiRect": {}, "Image": {"raycastTarget": true}, "UiButton": {}}})"},
-                {"scenes/Boot.json", R"({"name": "Boot", "components": {"Canvas": {}, "PointerRaycaster": {}}, "children": [
+    return {
+        .content = std::make_shared<GameContent>(ContentFiles{
+            {"templates/button.json",
+             R"({"name": "Button", "components": {"UiRect": {}, "Image": {"raycastTarget": true}, "UiButton": {}}})"},
+            {"scenes/Boot.json", R"({"name": "Boot", "components": {"Canvas": {}, "PointerRaycaster": {}}, "children": [
                     {"name": "Inactive", "extends": "templates/button.json", "active": false},
                     {"name": "Top one", "extends": "templates/button.json", "position": [0, 800]},
                     {"name": "Bottom", "extends": "templates/button.json", "position": [0, -800]},
@@ -50,7 +51,8 @@ TEST(Driver, ItsWallClockFollowsTicksAndItsHashFollowsTransforms) {
 }
 
 TEST(Script, PrintsTheStateAsALineOfJson) {
-    std::istringstream script("# a remark\n\nwait 3\ntap Top one\npress 1 2\nmove 3 4\nrelease\nuntil boot 0\nstate\r\n");
+    std::istringstream script(
+        "# a remark\n\nwait 3\ntap Top one\npress 1 2\nmove 3 4\nrelease\nuntil boot 0\nstate\r\n");
     std::ostringstream out;
     ASSERT_EQ(RunScript(ThreeButtons(), script, out), 0) << out.str();
     const Json state = Json::Parse(out.str());
@@ -60,7 +62,8 @@ TEST(Script, PrintsTheStateAsALineOfJson) {
 }
 
 TEST(Script, StopsAtALineThatFailsAndNamesIt) {
-    for (const char* line : {"until shop 5", "until lunch 5", "wait", "wait -1", "wait 3x", "press 1", "move nan 1", "jump"}) {
+    for (const char* line :
+         {"until shop 5", "until lunch 5", "wait", "wait -1", "wait 3x", "press 1", "move nan 1", "jump"}) {
         std::istringstream script(std::string("wait 1\n") + line + "\nstate\n");
         std::ostringstream out;
         EXPECT_EQ(RunScript(ThreeButtons(), script, out), 1) << line;

@@ -11,7 +11,8 @@ namespace stackwagon {
 namespace {
 
 const ContentFiles Files{
-    {"templates/canvas.json", R"({"name": "Canvas", "components": {"Canvas": {"sortingOrder": 5}, "PointerRaycaster": {}}})"},
+    {"templates/canvas.json",
+     R"({"name": "Canvas", "components": {"Canvas": {"sortingOrder": 5}, "PointerRaycaster": {}}})"},
     {"templates/button.json", R"({
         "name": "Button",
         "components": {
