@@ -135,6 +135,7 @@ const AtlasRegion* Atlas::Silhouette(const Sprite& sprite) {
         return nullptr;
     }
     Patch patch{*position + glm::ivec2(0, _silhouetteTop), Bitmap::FromSprite(sprite, PixelSize(sprite)).Extruded()};
+    patch.bitmap.EraseInk();  // a figure whose outline pales looks see-through, not hit
     patch.bitmap.Whiten();
     region = RegionOf(patch);
     _patches.push_back(std::move(patch));

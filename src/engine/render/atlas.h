@@ -46,7 +46,8 @@ public:
     float Scale() const { return _scale; }
 
     const AtlasRegion& Region(const Sprite& sprite) const { return _regions[sprite.index]; }
-    /// The sprite's shape in white. Few sprites ever flash, so it is made on first use; null if there is no room now.
+    /// The sprite in white, less its outlines. Few sprites ever flash, so it is made on first use; null if there is
+    /// no room now.
     const AtlasRegion* Silhouette(const Sprite& sprite);
     /// Between frames: forgets the silhouettes if one found no room.
     void MakeRoom();

@@ -88,6 +88,15 @@ void Bitmap::BleedColors() {
     }
 }
 
+void Bitmap::EraseInk() {
+    constexpr int Ink = 64;   // of the brightest channel
+    constexpr int Ramp = 48;  // above it, which keeps the edges smooth
+    for (Pixel& pixel : pixels) {
+        const int paint = std::clamp(std::max({pixel.r, pixel.g, pixel.b}) - Ink, 0, Ramp);
+        pixel.a = static_cast<std::uint8_t>(pixel.a * paint / Ramp);
+    }
+}
+
 void Bitmap::Whiten() {
     for (Pixel& pixel : pixels) pixel = {255, 255, 255, pixel.a};
 }

@@ -40,6 +40,8 @@ struct Bitmap {
     Bitmap Extruded() const;
     /// Gives transparent pixels the colour of the visible ones beside them, so that filtering makes no dark fringe.
     void BleedColors();
+    /// Clears what is as dark as the art's outlines.
+    void EraseInk();
     /// Keeps only the shape.
     void Whiten();
 };
