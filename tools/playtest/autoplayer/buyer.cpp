@@ -31,6 +31,11 @@ const BlockCustomizationPanel& PanelOf(const Block& block) {
     return *panel;
 }
 
+/// A button that has just faded in takes taps even while it shows that the wallet is too light.
+bool IsGrey(const ShopButton& button) {
+    return std::ranges::any_of(button.offStateObjects, [](const Ref<Node>& node) { return node->IsActive(); });
+}
+
 }  // namespace
 
 std::vector<Purchase> Buyer::Shop() {
@@ -48,9 +53,9 @@ std::vector<Purchase> Buyer::Shop() {
 
 std::optional<Buyer::Offer> Buyer::Choose() const {
     std::optional<Offer> best;
-    const auto consider = [&](Purchase kind, const Component* button, const Label& priceText, float worth) {
+    const auto consider = [&](Purchase kind, const ShopButton* button, const Label& priceText, float worth) {
         const std::optional<float> price = Seat::Read(priceText);
-        if (!price || !_seat.CanTap(button)) return;
+        if (!price || IsGrey(*button) || !_seat.CanTap(button)) return;
         if (!best || *price / worth < best->dearness) best = Offer{kind, button, *price / worth};
     };
 
