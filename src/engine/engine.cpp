@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
-#include "engine/animation/parent_constraint.h"
 #include "engine/content/component_types.h"
 #include "engine/content/content.h"
 #include "engine/particles/particle_system.h"
@@ -29,13 +28,11 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<ParticleSystem>("ParticleSystem");
     types.Add<Animator>("Animator");
     types.Add<ClipPlayer>("ClipPlayer");
-    types.Add<ParentConstraint>("ParentConstraint");
 
     types.Add<Body>("Body");
     types.AddBase<Collider>("Collider");
     types.Add<BoxCollider>("BoxCollider");
     types.Add<CircleCollider>("CircleCollider");
-    types.Add<SurfaceEffector>("SurfaceEffector");
     types.Add<AreaEffector>("AreaEffector");
 
     types.Add<Canvas>("Canvas");
@@ -47,8 +44,6 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<Label>("Label");
     types.Add<UiButton>("UiButton");
     types.Add<Slider>("Slider");
-
-    types.Add<SoundSource>("SoundSource");
 }
 
 Engine::Engine(Content& content, SettingsStore& settings, Mixer& mixer, std::uint64_t seed)

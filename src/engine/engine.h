@@ -11,7 +11,7 @@ namespace stackwagon {
 class ComponentTypes;
 class SettingsStore;
 
-/// Adds the engine's own components, under their class names.
+/// Adds those of the engine's components that content may place, under their class names.
 void AddEngineComponents(ComponentTypes& types);
 
 /// The simulation: everything but the window. The same content, seed, settings and pointer input give the same run.

@@ -6,6 +6,7 @@
 #include "frame/general_settings_service.h"
 #include "frame/my_tools.h"
 #include "support/engine_rig.h"
+#include "support/temp_folder.h"
 
 namespace stackwagon {
 
@@ -50,7 +51,7 @@ protected:
         GeneralProgressService progress{FiveLevels, save};
         GeneralSettingsService switches{save};
 
-        explicit Run(const std::filesystem::path& folder) : save(folder) { progress.Initialize(); }
+        explicit Run(const TempFolder& folder) : save(folder.path) { progress.Initialize(); }
         ~Run() { save.Commit(); }
 
         std::vector<int> Values() const {
@@ -60,10 +61,7 @@ protected:
         }
     };
 
-    void SetUp() override { ASSERT_TRUE(mkdtemp(folder.data())); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string folder = testing::TempDir() + "stackwagon-progress-XXXXXX";
+    const TempFolder folder;
 };
 
 TEST_F(SaveFileTest, ProgressStartsFromItsDefaultsAndSurvivesUnderItsKeys) {

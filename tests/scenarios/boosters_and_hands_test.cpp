@@ -3,7 +3,7 @@
 #include "gameplay/boosters/booster_service.h"
 #include "gameplay/boosters/resource_spawn_service.h"
 #include "gameplay/weapons/block_weapon.h"
-#include "scenarios/shopper.h"
+#include "scenarios/shop_rig.h"
 #include "screens/shop/activate_booster_button.h"
 #include "screens/shop/add_block_button.h"
 #include "screens/shop/block_customization_panel.h"
@@ -19,21 +19,21 @@ using enum WeaponType;
 using Hands = std::vector<const TutorialObject*>;
 
 /// The gunner's is the first; a weapon's has its type's number.
-ActivateBoosterButton& BoosterButton(Shopper& game, WeaponType weapon) {
+ActivateBoosterButton& BoosterButton(ShopRig& game, WeaponType weapon) {
     return *game.GetScene().FindAll<ActivateBoosterButton>(Search::IncludeInactive).at(static_cast<int>(weapon));
 }
 
-int PriceOf(Shopper& game, const ActivateBoosterButton& button) {
+int PriceOf(ShopRig& game, const ActivateBoosterButton& button) {
     return game.Service<BoosterService>().GetPrice(button.boosterID);
 }
 
-void SetEnergy(Shopper& game, int energy) {
+void SetEnergy(ShopRig& game, int energy) {
     auto& service = game.Service<ResourceSpawnService>();
     service.AddResource(energy - service.ResourceCount());
 }
 
 /// Those that are up once the fades are over.
-Hands HandsUp(Shopper& game) {
+Hands HandsUp(ShopRig& game) {
     game.Settle();
     Hands hands;
     for (const TutorialObject* hand : game.GetScene().FindAll<TutorialObject>()) {
@@ -45,7 +45,7 @@ Hands HandsUp(Shopper& game) {
 TEST(Boosters, EachIsBoughtWithEnergyAndDoesItsWork) {
     for (const WeaponType type : {none, first, second, third}) {
         SCOPED_TRACE(static_cast<int>(type));
-        Shopper game(Shopper::Owning(0, {first, second, third}));
+        ShopRig game(ShopRig::Owning(0, {first, second, third}));
         const ActivateBoosterButton& button = BoosterButton(game, type);
         const int price = PriceOf(game, button);
         game.StartAttempt();
@@ -79,7 +79,7 @@ TEST(Boosters, EachIsBoughtWithEnergyAndDoesItsWork) {
 }
 
 TEST(Boosters, AButtonGoesWithTheLastBlockOfItsWeaponAndReturnsWithTheNextAttempt) {
-    Shopper game(Shopper::Owning(0, {first, first, third}));
+    ShopRig game(ShopRig::Owning(0, {first, first, third}));
     const auto isOffered = [&](WeaponType type) { return BoosterButton(game, type).Owner().IsActive(); };
     const auto killBottomBlock = [&] {
         const std::size_t count = game.Blocks().size();
@@ -109,7 +109,7 @@ TEST(Boosters, AButtonGoesWithTheLastBlockOfItsWeaponAndReturnsWithTheNextAttemp
 }
 
 TEST(Hands, LeadANewPlayerThroughBlockWeaponEnergySpeedAndDragging) {
-    Shopper game;
+    ShopRig game;
     const auto earn = [&](int coins) {
         for (int attempt = 0; attempt < 10 && game.Wallet() < coins; ++attempt) game.LoseAndCollect();
     };
@@ -128,7 +128,7 @@ TEST(Hands, LeadANewPlayerThroughBlockWeaponEnergySpeedAndDragging) {
     const auto& speed = game.The<UpgradeEnergySpeedButton>();
     game.SetWallet(speed.currentPrice - 1);
     EXPECT_EQ(HandsUp(game), Hands{});
-    game.SetWallet(Shopper::Fortune);
+    game.SetWallet(ShopRig::Fortune);
     EXPECT_EQ(HandsUp(game), Hands{speed.tutorialHand.Get()});
     const std::string slow = speed.speedText->text;
     game.Buy(speed);
@@ -148,7 +148,7 @@ TEST(Hands, LeadANewPlayerThroughBlockWeaponEnergySpeedAndDragging) {
 }
 
 TEST(Hands, PointOnceAtTheGunnersBoosterAndOnceAtAWeapons) {
-    Shopper game(Shopper::Owning(0, {first, second, third}));
+    ShopRig game(ShopRig::Owning(0, {first, second, third}));
     const ActivateBoosterButton& grenade = BoosterButton(game, none);
     const ActivateBoosterButton& saw = BoosterButton(game, first);
     game.StartAttempt();

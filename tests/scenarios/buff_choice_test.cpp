@@ -6,14 +6,14 @@
 #include "gameplay/tower/player_on_tower.h"
 #include "gameplay/weapons/block_weapon.h"
 #include "gameplay/weapons/player_weapon.h"
-#include "scenarios/shopper.h"
+#include "scenarios/shop_rig.h"
 #include "screens/popups/buffs_panel.h"
 
 namespace stackwagon {
 namespace {
 
 /// Opens the choice and returns the cards that were dealt.
-std::vector<BuffChooseButton*> Offer(Shopper& game) {
+std::vector<BuffChooseButton*> Offer(ShopRig& game) {
     game.Service<BuffService>().OfferBuffs();
     EXPECT_TRUE(game.Service<PauseGameService>().IsPaused());
     EXPECT_TRUE(game.Until([&] { return game.The<BuffsPanel>().IsShown(); }, 120));
@@ -21,7 +21,7 @@ std::vector<BuffChooseButton*> Offer(Shopper& game) {
 }
 
 /// Grows with any buff.
-float Strength(Shopper& game) {
+float Strength(ShopRig& game) {
     const auto& gunner = game.The<PlayerOnTower>();
     float sum = gunner.CurrentFullHealth() + gunner.playerWeapon->CurrentAttackPower();
     for (const auto& block : game.Blocks()) {
@@ -31,7 +31,7 @@ float Strength(Shopper& game) {
 }
 
 TEST(BuffChoice, EveryBuffIsDealtAndAppliedOnceAndTheGameGoesOn) {
-    Shopper game(Shopper::Owning(0, {WeaponType::first, WeaponType::second, WeaponType::third}));
+    ShopRig game(ShopRig::Owning(0, {WeaponType::first, WeaponType::second, WeaponType::third}));
     game.StartAttempt();
     std::set<const BuffConfig*> applied;
     for (int deal = 0; deal < 40 && std::ssize(applied) < game.Service<BuffService>().BuffsCount(); ++deal) {
@@ -62,7 +62,7 @@ TEST(BuffChoice, ACatalogueOfOneDealsOneCard) {
     ContentFiles files = ReadContentFolder(SourceContentFolder());
     files["records/buffs.json"] = R"({"list": [{"buffTarget": "player", "buffType": "maxHealthIncrease",
         "preview": "art/ui/heart.svg", "description": "Health +", "percents": 12.5}]})";
-    Shopper game({.content = std::make_shared<GameContent>(std::move(files))});
+    ShopRig game({.content = std::make_shared<GameContent>(std::move(files))});
     game.StartAttempt();
     const std::vector<BuffChooseButton*> cards = Offer(game);
     ASSERT_EQ(cards.size(), 1u);

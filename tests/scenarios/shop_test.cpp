@@ -8,12 +8,13 @@
 #include "gameplay/tower/block_data_storage.h"
 #include "gameplay/weapons/block_weapon.h"
 #include "gameplay/weapons/weapon_service.h"
-#include "scenarios/shopper.h"
+#include "scenarios/shop_rig.h"
 #include "screens/shop/add_block_button.h"
 #include "screens/shop/block_customization_panel.h"
 #include "screens/shop/buy_weapon_button.h"
 #include "screens/shop/sell_area.h"
 #include "screens/shop/upgrade_buttons.h"
+#include "support/temp_folder.h"
 
 namespace stackwagon {
 namespace {
@@ -21,14 +22,14 @@ namespace {
 using enum WeaponType;
 
 /// The costs of the live blocks, bottom first: they tell the blocks apart.
-std::vector<int> Costs(Shopper& game) {
+std::vector<int> Costs(ShopRig& game) {
     std::vector<int> costs;
     for (const auto& block : game.Blocks()) costs.push_back(block->blockData->cost);
     return costs;
 }
 
 /// The save lists the live blocks, numbered from the bottom, and these stand on one another in that order.
-void ExpectSoundTower(Shopper& game) {
+void ExpectSoundTower(ShopRig& game) {
     const BlockDataList saved = BlockDataStorage::SerializableBlocksList::FromJson(game.SavedTower()).value().list;
     ASSERT_EQ(saved.size(), game.Blocks().size());
     for (int i = 0; i < std::ssize(saved); ++i) {
@@ -42,7 +43,7 @@ void ExpectSoundTower(Shopper& game) {
 }
 
 /// Buys every step on offer, each at the price on the button, and returns the sum.
-int BuyToTheEnd(Shopper& game, const UpgradeButton& button, const Label& price) {
+int BuyToTheEnd(ShopRig& game, const UpgradeButton& button, const Label& price) {
     int sum = 0;
     while (!button.maxLevelObjectEnable->IsActive()) {
         const std::string shown = price.text;
@@ -58,11 +59,10 @@ int BuyToTheEnd(Shopper& game, const UpgradeButton& button, const Label& price) 
 }
 
 TEST(Shop, SixBlocksAreBoughtArmedUpgradedReorderedSoldAndRestored) {
-    std::string folder = testing::TempDir() + "stackwagon-shop-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    DriverOptions options = Shopper::Owning(Shopper::Fortune);
-    options.saveFolder = folder;
-    const auto describe = [](Shopper& game) {
+    const TempFolder folder;
+    DriverOptions options = ShopRig::Owning(ShopRig::Fortune);
+    options.saveFolder = folder.path;
+    const auto describe = [](ShopRig& game) {
         std::vector<std::tuple<int, float, WeaponType, float>> blocks;
         for (const auto& block : game.Blocks()) {
             const BlockWeapon& weapon = *block->CurrentWeapon();
@@ -72,7 +72,7 @@ TEST(Shop, SixBlocksAreBoughtArmedUpgradedReorderedSoldAndRestored) {
         return std::pair(game.Wallet(), blocks);
     };
 
-    std::optional<Shopper> game(options);
+    std::optional<ShopRig> game(options);
     int evolutions = 0;
     game->Service<WeaponService>().OnWeaponEvolutionUpgraded.Attach(*game, [&] { ++evolutions; });
     std::vector<int> spent;
@@ -117,7 +117,7 @@ TEST(Shop, SixBlocksAreBoughtArmedUpgradedReorderedSoldAndRestored) {
     EXPECT_TRUE(game->Find("AddBlockButton"));
 
     const auto left = describe(*game);
-    game.emplace(DriverOptions{.saveFolder = folder});
+    game.emplace(DriverOptions{.saveFolder = folder.path});
     EXPECT_EQ(describe(*game), left);
 
     while (!game->Blocks().empty() && !HasFailure()) {
@@ -126,13 +126,12 @@ TEST(Shop, SixBlocksAreBoughtArmedUpgradedReorderedSoldAndRestored) {
         game->Rest();
         EXPECT_EQ(game->Blocks().size(), count - 1);
     }
-    EXPECT_EQ(game->Wallet(), Shopper::Fortune);
+    EXPECT_EQ(game->Wallet(), ShopRig::Fortune);
     game.reset();
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Shop, AButtonOneCoinShortIsGreyAndSellsNothing) {
-    Shopper game(Shopper::Owning(0, {first, none}));
+    ShopRig game(ShopRig::Owning(0, {first, none}));
     const auto& add = game.The<AddBlockButton>();
     const auto& armour = *game.Panel(0).upgradeBlockButton;
     const auto& upgrade = *game.Panel(0).upgradeWeaponButton;
@@ -153,7 +152,7 @@ TEST(Shop, AButtonOneCoinShortIsGreyAndSellsNothing) {
 }
 
 TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndPicksNoBlock) {
-    Shopper game(Shopper::Owning(Shopper::Fortune, {first, none, second, none, third, none}));
+    ShopRig game(ShopRig::Owning(ShopRig::Fortune, {first, none, second, none, third, none}));
     std::vector<Bounds> taken;
     for (const auto& block : game.Blocks()) {
         taken.push_back({game.At(*block), block->Bounds().size * static_cast<float>(Screen::PixelsPerUnit)});
@@ -187,12 +186,12 @@ TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndPicksNoBlock) {
 }
 
 TEST(Shop, ACoinThatLandsAfterTheStartDoesNotPutBlocksOnSale) {
-    Shopper game(Shopper::Owning(Shopper::Fortune, {none, none, none}));
+    ShopRig game(ShopRig::Owning(ShopRig::Fortune, {none, none, none}));
     const Vec2 addBlock = game.At(game.The<AddBlockButton>());
     game.Drag(2, game.At(game.The<SellArea>()));
     game.Click("StartButton");
-    ASSERT_EQ(game.Wallet(), Shopper::Fortune) << "the refund should still be in the air";
-    ASSERT_TRUE(game.Until([&] { return game.Wallet() > Shopper::Fortune; }, 300));
+    ASSERT_EQ(game.Wallet(), ShopRig::Fortune) << "the refund should still be in the air";
+    ASSERT_TRUE(game.Until([&] { return game.Wallet() > ShopRig::Fortune; }, 300));
     const int wallet = game.Wallet();
 
     game.Tap(addBlock);
@@ -209,14 +208,14 @@ TEST(Shop, ACoinThatLandsAfterTheStartDoesNotPutBlocksOnSale) {
 }
 
 TEST(Shop, TheBlockPriceFollowsTheTowerAfterASaleAndAfterAWin) {
-    Shopper game(Shopper::Owning(Shopper::Fortune));
+    ShopRig game(ShopRig::Owning(ShopRig::Fortune));
     const auto& add = game.The<AddBlockButton>();
     const int firstPrice = game.Buy(add);
     const int secondPrice = game.Buy(add);
 
     game.Drag(1, game.At(game.The<SellArea>()));
     const int wallet = game.Wallet();
-    ASSERT_EQ(wallet, Shopper::Fortune - firstPrice - secondPrice) << "the refund should still be in the air";
+    ASSERT_EQ(wallet, ShopRig::Fortune - firstPrice - secondPrice) << "the refund should still be in the air";
     EXPECT_EQ(add.priceText->text, std::to_string(secondPrice));
     game.Tap(game.At(add));
     EXPECT_EQ(wallet - game.Wallet(), secondPrice);
@@ -229,7 +228,7 @@ TEST(Shop, TheBlockPriceFollowsTheTowerAfterASaleAndAfterAWin) {
 
 TEST(Shop, ADragThatTheLevelInterruptsEndsAsADropWithoutASale) {
     for (const auto interrupt : {&LevelService::StartLevel, &LevelService::RestartLevel}) {
-        Shopper game(Shopper::Owning(0, {first, second, third}));
+        ShopRig game(ShopRig::Owning(0, {first, second, third}));
         const std::vector<int> costs = Costs(game);
         game.Carry(2, game.At(game.The<SellArea>()));
         (game.Service<LevelService>().*interrupt)();

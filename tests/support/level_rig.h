@@ -1,25 +1,20 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "data/level_config.h"
 #include "frame/general_progress_service.h"
 #include "frame/level_service.h"
-#include "frame/shake_camera_service.h"
 #include "gameplay/enemies/enemy_factory.h"
 #include "gameplay/enemies/simple_enemy.h"
 #include "gameplay/levels/level_data.h"
 #include "gameplay/levels/level_factory.h"
-#include "support/engine_rig.h"
+#include "support/gameplay_rig.h"
 
 namespace stackwagon {
 
-/// Stands in for a part of the player's tower.
-class TargetDummy : public Healthable {};
-
 /// A bare level with three roads, three enemy towers and two enemy kinds, and no player's tower.
-class LevelRig : public EngineRig {
+class LevelRig : public GameplayRig {
 public:
     static constexpr int Walker = 0;
     static constexpr int Shooter = 1;
@@ -31,15 +26,11 @@ public:
     SimpleEnemy& AddUnit(int kind = Walker, float x = 0.f, int levelIndex = 0);
     /// A box of 1 x 1 on the tower's layer, with 1000 hit points.
     Healthable& AddTarget(Vec2 position);
-    /// Every node of that name, active or not.
-    std::vector<Node*> Named(std::string_view name) const;
 
     LevelConfig config;
     LevelSequence campaign;  // `config`, three times
-    Node& cameraContainer = Spawn("templates/camera.json");
     LevelService levels;
     GeneralProgressService generalProgress{campaign, settings};
-    ShakeCameraService shakes{scene, scene.Systems().tweens};
     LevelFactory levelFactory{generalProgress, campaign, shakes, scene};
     EnemyFactory enemyFactory;
     Ref<LevelData> level;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/types/game_types.h"
 #include "data/booster_config.h"
 #include "data/tower_config.h"
 #include "data/ui_holder.h"
-#include "engine/render/camera.h"
-#include "frame/shake_camera_service.h"
 #include "gameplay/enemies/enemy_tower.h"
 #include "gameplay/presentation/effects_holder.h"
 #include "gameplay/tower/block.h"
@@ -16,21 +13,21 @@
 #include "gameplay/tower/tower_blocks_service.h"
 #include "gameplay/weapons/block_weapon.h"
 #include "gameplay/weapons/weapon_service.h"
-#include "support/engine_rig.h"
+#include "support/gameplay_rig.h"
 
 namespace stackwagon {
-
-/// Something to shoot at.
-class Scarecrow : public Healthable {};
 
 /// The player's tower on a bare level without gravity, built from a saved text.
 ///
 /// The stack starts at (0, 1) and a block is 1 high, with 100 or 200 health. A weapon has two levels that start at
 /// 10 and 1000 attack power and double with each stage: `first` hits a unit square around (2, 0.5) from its block's
 /// origin, `second` aims and `third` aims and has an emitter.
-class TowerRig : public EngineRig {
+class TowerRig : public GameplayRig {
 public:
     explicit TowerRig(std::optional<std::string> saved = {});
+
+    /// The records and templates of the tower, for other rigs that need one.
+    static ContentFiles Files();
 
     void LoadLevel();
     Block& BlockAt(int index) { return *towers->GameplayBlocks().at(index); }
@@ -39,11 +36,8 @@ public:
     Scarecrow& SpawnScarecrow(Vec2 position, float health = 1000.f);
     /// Active at once.
     EnemyTower& SpawnFort(float x);
-    /// How many nodes of that name there are.
-    int Count(std::string_view name);
     std::string Saved() const { return settings.GetString("BlocksDataKey"); }
 
-    ShakeCameraService shakes{scene, scene.Systems().tweens};
     WeaponService weapons{services};
     std::optional<TowerBlocksService> towers;
     Ref<EffectsHolder> level;
@@ -53,9 +47,5 @@ private:
     BlockCustomizationService _panels;
     std::optional<TowerFactory> _factory;
 };
-
-inline void Hit(Healthable& target, float damage) {
-    target.TakeDamage(damage, Vec3(0.f), {}, false);
-}
 
 }  // namespace stackwagon

@@ -9,10 +9,10 @@
 namespace stackwagon {
 namespace {
 
-enum class Property { X, Y, Rotation, Scale, ScaleX, ScaleY, Color, Alpha, Active, Sprite };
+enum class Property { X, Y, Rotation, Scale, ScaleY, Color, Alpha, Active, Sprite };
 
 constexpr auto EnumNames(Property) {
-    return std::array{"x", "y", "rotation", "scale", "scaleX", "scaleY", "color", "alpha", "active", "sprite"};
+    return std::array{"x", "y", "rotation", "scale", "scaleY", "color", "alpha", "active", "sprite"};
 }
 
 std::vector<Channel> ChannelsOf(Property property) {
@@ -21,7 +21,6 @@ std::vector<Channel> ChannelsOf(Property property) {
         case Property::Y: return {Channel::Y};
         case Property::Rotation: return {Channel::Rotation};
         case Property::Scale: return {Channel::ScaleX, Channel::ScaleY};
-        case Property::ScaleX: return {Channel::ScaleX};
         case Property::ScaleY: return {Channel::ScaleY};
         case Property::Color: return {Channel::Red, Channel::Green, Channel::Blue};
         case Property::Alpha: return {Channel::Alpha};

@@ -26,7 +26,8 @@ void Animator::Describe(Fields& fields) {
     _values.reserve(_controller->parameters.size());
     for (const auto& parameter : _controller->parameters) _values.push_back({parameter.start});
     _layers.reserve(_controller->layers.size());
-    for (const auto& layer : _controller->layers) _layers.push_back({&layer, layer.weight, {&layer.states.front()}});
+    for (const auto& layer : _controller->layers)
+        _layers.push_back({.layer = &layer, .current = {&layer.states.front()}});
 }
 
 void Animator::SetFloat(NameId parameter, float value) {

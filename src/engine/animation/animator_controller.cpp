@@ -15,7 +15,6 @@ using Controller = AnimatorController;
 using ParameterType = Controller::ParameterType;
 
 constexpr std::array ParameterTypeNames{"float", "int", "bool", "trigger"};
-constexpr std::array<std::string_view, 6> ComparisonNames{"==", "!=", "<", "<=", ">", ">="};
 
 /// Calls `read` with a lone text, or with each one of a list.
 template <class Function>
@@ -55,9 +54,7 @@ public:
         Controller::Layer& layer = _controller.layers.emplace_back();
         layer.name = field.name;
         Fields fields(field);
-        fields.Optional("weight", layer.weight);
         fields.Optional("ignoresSpeed", layer.ignoresSpeed);
-        fields.Check(layer.weight >= 0.f && layer.weight <= 1.f, "weight", "expected 0 to 1");
 
         // Transitions may lead to states further down, so all names come first.
         auto names = EachMember([&](const Field& state) { layer.states.emplace_back().name = state.name; });
@@ -132,13 +129,13 @@ private:
             return condition;
         }
 
-        const auto comparison = std::ranges::find(ComparisonNames, TakeWord(text));
+        const std::string_view sign = TakeWord(text);
         const char* end = text.data() + text.size();
         const std::from_chars_result number = std::from_chars(text.data(), end, condition.operand);
-        if (negated || comparison == ComparisonNames.end() || number.ec != std::errc() || number.ptr != end) {
-            field.Fail(R"(expected a comparison such as "speed >= 0.5", with its spaces)");
+        if (negated || (sign != "<" && sign != ">") || number.ec != std::errc() || number.ptr != end) {
+            field.Fail(R"(expected a comparison such as "speed > 0.5", with its spaces)");
         }
-        condition.comparison = static_cast<Controller::Comparison>(comparison - ComparisonNames.begin());
+        condition.comparison = sign == "<" ? Controller::Comparison::Less : Controller::Comparison::Greater;
         return condition;
     }
 
@@ -168,9 +165,7 @@ bool AnimatorController::Condition::HoldsFor(float value) const {
         case Comparison::Equal: return value == operand;
         case Comparison::NotEqual: return value != operand;
         case Comparison::Less: return value < operand;
-        case Comparison::LessOrEqual: return value <= operand;
         case Comparison::Greater: return value > operand;
-        case Comparison::GreaterOrEqual: return value >= operand;
     }
     return false;
 }

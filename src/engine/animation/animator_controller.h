@@ -14,7 +14,7 @@ namespace stackwagon {
 /// docs/animation.md has the format.
 struct AnimatorController {
     enum class ParameterType { Float, Int, Bool, Trigger };
-    enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+    enum class Comparison { Equal, NotEqual, Less, Greater };
 
     struct Parameter {
         NameId id{};
@@ -50,7 +50,6 @@ struct AnimatorController {
 
     struct Layer {
         std::string name;
-        float weight = 1.f;
         bool ignoresSpeed = false;  // keeps game time, whatever the animator's speed
         std::vector<State> states;  // it starts in the first
         std::vector<Transition> anyState;

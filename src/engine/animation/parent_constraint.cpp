@@ -1,12 +1,8 @@
 #include "engine/animation/parent_constraint.h"
 
-#include "engine/content/fields.h"
+#include "engine/scene/node.h"
 
 namespace stackwagon {
-
-void ParentConstraint::Describe(Fields& fields) {
-    fields.Optional("source", source);
-}
 
 void ParentConstraint::OnLateFrame() {
     const Node* followed = source.Get();

@@ -9,8 +9,6 @@ class ParentConstraint : public Component {
 public:
     Ref<Node> source;
 
-    void Describe(Fields& fields) override;
-
 private:
     void OnLateFrame() override;
 };

@@ -28,11 +28,11 @@ const T& Expect(const Field& field, std::string_view what) {
     return *value;
 }
 
-/// Reads a list of at least `least` numbers into the first elements of `vector`.
+/// Reads a list of at least two numbers into the first elements of `vector`.
 template <class V>
-void ReadNumbers(const Field& field, V& vector, int least, std::string_view what) {
+void ReadNumbers(const Field& field, V& vector, std::string_view what) {
     const auto count = std::ssize(Expect<Json::Array>(field, what));
-    if (count < least || count > V::length()) field.Fail(fmt::format("expected {}", what));
+    if (count < 2 || count > V::length()) field.Fail(fmt::format("expected {}", what));
     for (int i = 0; i < count; ++i) Read(field.Item(i), vector[i]);
 }
 
@@ -118,27 +118,26 @@ void Read(const Field& field, Vec2& value) {
         Read(field, value.x);
         value.y = value.x;
     } else {
-        ReadNumbers(field, value, 2, "[x, y] or one number");
+        ReadNumbers(field, value, "[x, y] or one number");
     }
 }
 
 void Read(const Field& field, Vec3& value) {
     value.z = 0.f;
-    ReadNumbers(field, value, 2, "[x, y] or [x, y, z]");
+    ReadNumbers(field, value, "[x, y] or [x, y, z]");
 }
 
 void Read(const Field& field, Color& value) {
-    constexpr std::string_view Expected = R"("#rrggbb", "#rrggbbaa" or [r, g, b, a])";
-    const auto* text = field.json.As<std::string>();
-    if (!text) return ReadNumbers(field, value, 4, Expected);
+    constexpr std::string_view Expected = R"("#rrggbb" or "#rrggbbaa")";
+    const std::string& text = Expect<std::string>(field, Expected);
 
     std::uint32_t bits = 0;
-    const char* end = text->data() + text->size();
-    if ((text->size() != 7 && text->size() != 9) || text->front() != '#' ||
-        std::from_chars(text->data() + 1, end, bits, 16).ptr != end) {
+    const char* end = text.data() + text.size();
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#' ||
+        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
         field.Fail(fmt::format("expected {}", Expected));
     }
-    if (text->size() == 7) bits = bits << 8 | 0xffu;
+    if (text.size() == 7) bits = bits << 8 | 0xffu;
     value = Color(bits >> 24, bits >> 16 & 0xffu, bits >> 8 & 0xffu, bits & 0xffu) / 255.f;
 }
 
@@ -151,7 +150,7 @@ void Read(const Field& field, Bounds& value) {
 
 void Read(const Field& field, Curve& value) {
     value.keys.resize(field.Items().size());
-    for (int i = 0; i < std::ssize(value.keys); ++i) ReadNumbers(field.Item(i), value.keys[i], 2, "[time, value]");
+    for (int i = 0; i < std::ssize(value.keys); ++i) ReadNumbers(field.Item(i), value.keys[i], "[time, value]");
     if (value.keys.empty()) field.Fail("expected at least one key");
     if (!std::ranges::is_sorted(value.keys, {}, [](Vec2 key) { return key.x; })) {
         field.Fail("expected keys in the order of their times");

@@ -89,7 +89,7 @@ void Read(const Field& field, float& value);
 void Read(const Field& field, std::string& value);
 void Read(const Field& field, Vec2& value);    // [x, y], or one number for both
 void Read(const Field& field, Vec3& value);    // [x, y] or [x, y, z]
-void Read(const Field& field, Color& value);   // "#rrggbb", "#rrggbbaa" or [r, g, b, a]
+void Read(const Field& field, Color& value);   // "#rrggbb" or "#rrggbbaa"
 void Read(const Field& field, Bounds& value);  // {"center": [x, y], "size": [x, y]}
 void Read(const Field& field, Curve& value);
 void Read(const Field& field, LayerMask& value);

@@ -17,7 +17,6 @@ public:
     double Time() const { return _time; }   // scaled seconds since start
     double UnscaledTime() const { return static_cast<double>(_frameCount) / TicksPerSecond; }
 
-    float TimeScale() const { return _timeScale; }
     /// Counts from the next tick. At 0 frames go on and physics steps do not.
     void SetTimeScale(float scale) { _timeScale = scale; }
 

@@ -31,7 +31,6 @@ float Ease(Easing easing, float t) {
         case Easing::Linear: return t;
         case Easing::InQuad: return t * t;
         case Easing::OutQuad: return 1.f - rest * rest;
-        case Easing::InOutQuad: return t < 0.5f ? 2.f * t * t : 1.f - 2.f * rest * rest;
         case Easing::InCubic: return t * t * t;
         case Easing::OutCubic: return 1.f - rest * rest * rest;
         case Easing::InOutSine: return 0.5f - 0.5f * std::cos(Pi * t);

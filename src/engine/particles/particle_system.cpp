@@ -26,7 +26,6 @@ void ParticleSystem::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields.Optional("sprites", sprites);
     fields.Optional("space", space);
-    fields.Optional("unscaledTime", unscaledTime);
 
     fields.Optional("playOnEnable", playOnEnable);
     fields.Optional("destroyWhenDone", destroyWhenDone);
@@ -88,7 +87,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnAnimate() {
     if (IsPlaying()) {
-        const float delta = unscaledTime ? GameClock::Step : Clock().Delta();
+        const float delta = Clock().Delta();
         MoveParticles(delta);
         if (_emitting) AdvanceEmission(delta);
     } else if (destroyWhenDone && _hasPlayed) {

@@ -30,7 +30,6 @@ public:
 
     std::vector<const Sprite*> sprites;
     ParticleSpace space = ParticleSpace::World;
-    bool unscaledTime = false;
 
     bool playOnEnable = true;
     bool destroyWhenDone = false;

@@ -27,7 +27,6 @@ public:
 
     float Mass() const { return _mass; }
     void SetMass(float mass);
-    bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic);  // keeps the velocity
     void FreezePositionYAndRotation();
     /// Off: it stands still, and its colliders neither collide nor are found.

@@ -19,7 +19,6 @@ public:
     /// Follows from the shape and the node's transform alone, so it is right at any time, also while disabled.
     Bounds WorldBounds() const;
     Body* AttachedBody() const;
-    bool IsTrigger() const { return _isTrigger; }
     bool IsUsedByEffector() const { return _usedByEffector; }
     void SetUsedByEffector(bool used) { _usedByEffector = used; }  // authored as usedByEffector
 

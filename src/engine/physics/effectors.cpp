@@ -9,21 +9,6 @@
 
 namespace stackwagon {
 
-void Effector::Describe(Fields& fields) {
-    fields.Sibling<Collider>();
-    std::optional<LayerMask> mask;
-    fields.Optional("colliderMask", mask);
-    colliderMask = mask.value_or(LayerMask{});
-    useColliderMask = mask.has_value();
-    fields.Optional("useColliderMask", useColliderMask);
-}
-
-void SurfaceEffector::Describe(Fields& fields) {
-    Effector::Describe(fields);
-    fields.Optional("speed", speed);
-    fields.Optional("forceScale", forceScale);
-}
-
 void SurfaceEffector::OnCreate() {
     for (const auto& component : Owner().Components()) {
         if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->_surface = this;
@@ -31,7 +16,11 @@ void SurfaceEffector::OnCreate() {
 }
 
 void AreaEffector::Describe(Fields& fields) {
-    Effector::Describe(fields);
+    fields.Sibling<Collider>();
+    std::optional<LayerMask> mask;
+    fields.Optional("colliderMask", mask);
+    colliderMask = mask.value_or(LayerMask{});
+    useColliderMask = mask.has_value();
     fields.Optional("forceMagnitude", forceMagnitude);
     fields.Optional("forceAngle", forceAngle);
 }

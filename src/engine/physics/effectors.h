@@ -10,9 +10,7 @@ namespace stackwagon {
 class Effector : public Component {
 public:
     bool useColliderMask = false;
-    LayerMask colliderMask;  // authoring one switches it on
-
-    void Describe(Fields& fields) override;
+    LayerMask colliderMask;
 
     bool ActsOn(int layer) const { return !useColliderMask || colliderMask.Contains(layer); }
 };
@@ -24,13 +22,12 @@ public:
     float speed = 0.f;        // world units per second
     float forceScale = 0.1f;  // 0 switches the drive off; any more drives in full
 
-    void Describe(Fields& fields) override;
-
 private:
     void OnCreate() override;
 };
 
 /// Pushes every body whose solid colliders overlap its own, once in every physics step. The layer matrix plays no part.
+/// Authored: forceMagnitude, forceAngle, and colliderMask, which switches the mask on.
 class AreaEffector : public Effector {
 public:
     float forceMagnitude = 0.f;

@@ -45,12 +45,6 @@ struct SoundSource::Voice {
     int channel = -1;
 };
 
-void SoundSource::Describe(Fields& fields) {
-    fields.Optional("clip", clip);
-    fields.Optional("volume", volume);
-    fields.Optional("loop", loop);
-}
-
 void SoundSource::Play() {
     Stop();
     if (!IsRunning() || clip.data.empty() || !GetScene().Systems().mixer.Open()) return;

@@ -38,8 +38,6 @@ public:
     float volume = 1.f;
     bool loop = false;
 
-    void Describe(Fields& fields) override;
-
     /// From the start, in place of what it was playing.
     void Play();
     void Stop();

@@ -152,10 +152,6 @@ Vec2 Node::Right() const {
     return Affine::From({}, Rotation(), Vec2(1.f)).xAxis;
 }
 
-Vec2 Node::Up() const {
-    return Affine::From({}, Rotation(), Vec2(1.f)).yAxis;
-}
-
 void Node::MarkStale() {
     if (_stale) return;  // then so is everything below it
     _stale = true;

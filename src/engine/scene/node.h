@@ -70,8 +70,7 @@ public:
     Vec2 Scale() const;  // the product of the local scales
     void SetPosition(Vec3 position);
     void SetRotation(float degrees);
-    Vec2 Right() const;  // unit axes of the world rotation
-    Vec2 Up() const;
+    Vec2 Right() const;  // the unit x axis of the world rotation
     const Affine& LocalToWorld() const {
         if (_stale) UpdateWorld();
         return _world;

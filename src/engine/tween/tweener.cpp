@@ -8,11 +8,6 @@
 
 namespace stackwagon {
 
-Tween Tweener::Value(const Tracked& target, float& field, float to, float duration) {
-    return Value(
-        target, [&field] { return field; }, [&field](float value) { field = value; }, to, duration);
-}
-
 Tween Tweener::MoveLocalX(Node& node, float x, float duration) {
     const auto set = [&node](float value) {
         const Vec3 position = node.LocalPosition();

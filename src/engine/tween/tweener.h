@@ -33,8 +33,6 @@ public:
             set(t == 1.f ? to : Lerp(from, to, t));
         });
     }
-    /// Tweens a field of `target`.
-    Tween Value(const Tracked& target, float& field, float to, float duration);
 
     /// For anything with `Alpha` and `SetAlpha`: sprites, images, labels and canvas groups.
     template <class T>

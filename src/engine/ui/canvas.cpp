@@ -10,7 +10,6 @@ namespace stackwagon {
 void Canvas::Describe(Fields& fields) {
     SortingGroup::Describe(fields);
     fields.Optional("space", space);
-    fields.Optional("worldCamera", worldCamera);
 }
 
 void Canvas::OnCreate() {

@@ -10,7 +10,6 @@ namespace stackwagon {
 
 void UiRect::Describe(Fields& fields) {
     fields.Optional("size", size);
-    fields.Optional("pivot", pivot);
     fields.Optional("anchor", anchor);
     fields.Check(size.x >= 0.f && size.y >= 0.f, "size", "expected no negative side");
 }
@@ -58,7 +57,7 @@ void UiRow::OnLateFrame() {
 
     for (const UiRect* item : items) {
         Vec3 position = item->Owner().LocalPosition();
-        const float x = left - item->Rect().Min().x;
+        const float x = left + item->size.x / 2;
         if (std::exchange(position.x, x) != x) item->Owner().SetLocalPosition(position);
         left += item->size.x + _spacing;
     }

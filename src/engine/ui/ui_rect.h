@@ -5,17 +5,16 @@
 
 namespace stackwagon {
 
-/// The rectangle of a UI node, in pixels. The node's authored position counts from the anchor.
+/// The rectangle around a UI node, in pixels. The node's authored position counts from the anchor.
 class UiRect : public Component {
 public:
     Vec2 size{100.f};
-    Vec2 pivot{0.5f};   // where the node is within the rectangle, from (0, 0) bottom left to (1, 1)
-    Vec2 anchor{0.5f};  // a point of the parent's rectangle or of the canvas, likewise
+    Vec2 anchor{0.5f};  // a point of the parent's rectangle or of the canvas, from (0, 0) bottom left to (1, 1)
 
     void Describe(Fields& fields) override;
 
     /// In the node's own space.
-    Bounds Rect() const { return {(Vec2(0.5f) - pivot) * size, size}; }
+    Bounds Rect() const { return {Vec2(0.f), size}; }
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
 

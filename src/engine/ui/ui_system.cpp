@@ -137,8 +137,7 @@ Node* UiSystem::HitTest(Vec2 screenPoint) const {
 }
 
 Vec2 UiSystem::ScreenPointOf(const Node& node) const {
-    const auto* rect = node.Get<UiRect>();
-    return ToScreen(node).Point(rect ? rect->Rect().center : Vec2(0.f));
+    return ToScreen(node).Point(Vec2(0.f));
 }
 
 Vec2 UiSystem::LocalPointOf(const Node& node, Vec2 screenPoint) const {

@@ -28,7 +28,7 @@ public:
     const Node* Pressed() const { return _pressed.Get(); }
     /// The node of the topmost image that catches the pointer there, or null.
     Node* HitTest(Vec2 screenPoint) const;
-    /// Where the centre of a node's rectangle, or else the node itself, is on the screen.
+    /// Where the node is on the screen.
     Vec2 ScreenPointOf(const Node& node) const;
     /// A screen point in the node's own space.
     Vec2 LocalPointOf(const Node& node, Vec2 screenPoint) const;

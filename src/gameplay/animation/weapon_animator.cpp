@@ -9,8 +9,8 @@ void WeaponAnimator::Describe(Fields& fields) {
 }
 
 Animator& WeaponAnimator::Anim() {
-    if (!_animator) _animator = Owner().Require<Animator>();
-    return *_animator;
+    if (!animator) animator = Owner().Require<Animator>();
+    return *animator;
 }
 
 void WeaponAnimator::RandomizeAnimatorSpeed() {

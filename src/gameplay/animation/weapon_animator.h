@@ -20,7 +20,7 @@ private:
     void OnFirstFrame() override { RandomizeAnimatorSpeed(); }
     void RandomizeAnimatorSpeed();
 
-    Ref<Animator> _animator;
+    Ref<Animator> animator;
 };
 
 }  // namespace stackwagon

@@ -8,17 +8,17 @@ namespace stackwagon {
 /// A sorting group that is off until it is needed, to lift a dragged block above everything else.
 class GeneralSortingGroup : public Component {
 public:
-    void Enable() { _sortingGroup->SetEnabled(true); }
-    void Disable() { _sortingGroup->SetEnabled(false); }
-    void SetSortingOrder(int order) { _sortingGroup->sortingOrder = order; }
+    void Enable() { sortingGroup->SetEnabled(true); }
+    void Disable() { sortingGroup->SetEnabled(false); }
+    void SetSortingOrder(int order) { sortingGroup->sortingOrder = order; }
 
 private:
     void OnCreate() override {
-        _sortingGroup = Owner().Add<SortingGroup>();
+        sortingGroup = Owner().Add<SortingGroup>();
         Disable();
     }
 
-    Ref<SortingGroup> _sortingGroup;
+    Ref<SortingGroup> sortingGroup;
 };
 
 }  // namespace stackwagon

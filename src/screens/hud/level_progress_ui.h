@@ -30,7 +30,7 @@ public:
 /// The bar that shows how far the tower has come through the level's stages.
 class LevelProgressUI : public BaseWindow {
 public:
-    Ref<UiRect> progressImageRectTransform;  // markers and icon count their x from this rectangle's pivot
+    Ref<UiRect> progressImageRectTransform;  // markers and icon count their x from this rectangle's centre
     Ref<Image> progressImage;
     Ref<UiRect> playerIcon;
     Template<StageProgressItemUI> stagePrefab;

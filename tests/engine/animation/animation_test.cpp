@@ -183,13 +183,14 @@ TEST(Animator, BlendsFadesAndLayersWithoutJumpsAlsoAfterReparenting) {
             "b": {"clip": {"tracks": [{"node": "Arm", "property": "x", "keys": [[0, 8]]}]},
                   "transitions": [{"to": "rest", "when": "next", "fade": 1}]},
             "rest": {}}},
-          "top": {"weight": 0, "states": {
+          "top": {"states": {
             "c": {"clip": {"tracks": [{"node": "Arm", "property": "x", "keys": [[0, 20]]}]}}}}}})");
     rig.arm.SetParent(&rig.scene.CreateNode("Elsewhere"));
     const auto offsetAfter = [&rig](float seconds) {
         rig.animator.Update(seconds);
         return rig.ArmOffset();
     };
+    rig.animator.SetLayerWeight("top", 0.f);
     EXPECT_EQ(offsetAfter(0.f), 4.f);
     rig.animator.SetLayerWeight("top", 0.25f);
     EXPECT_EQ(offsetAfter(0.f), 8.f);

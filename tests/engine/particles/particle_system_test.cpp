@@ -74,14 +74,12 @@ TEST(Particles, ATrailIsLaidOnlyWhileTheNodeTravels) {
     EXPECT_EQ(rig.effect->ParticleCount(), 8u);
 }
 
-TEST(Particles, OnlyUnscaledOnesAgeDuringAPause) {
-    for (const bool unscaled : {false, true}) {
-        EffectRig rig(System(fmt::format(R"("burst": 1, "unscaledTime": {})", unscaled)));
-        rig.Tick();
-        rig.engine.Clock().SetTimeScale(0.f);
-        rig.Tick(70);
-        EXPECT_EQ(rig.effect->IsPlaying(), !unscaled);
-    }
+TEST(Particles, DoNotAgeDuringAPause) {
+    EffectRig rig(System(R"("burst": 1)"));
+    rig.Tick();
+    rig.engine.Clock().SetTimeScale(0.f);
+    rig.Tick(70);
+    EXPECT_TRUE(rig.effect->IsPlaying());
 }
 
 TEST(Particles, FlyTheWayTheNodePointsAndOnlyLocalOnesFollowIt) {

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
+
+#include "support/temp_folder.h"
 
 namespace stackwagon {
 namespace {
@@ -17,10 +18,7 @@ namespace fs = std::filesystem;
 
 class Saves : public testing::Test {
 protected:
-    ~Saves() override {
-        sqlite3_close(_outsider);
-        fs::remove_all(root);
-    }
+    ~Saves() override { sqlite3_close(_outsider); }
 
     /// Runs on a connection of the test's own, and returns the last value that it selects.
     std::string Sql(const char* sql) {
@@ -41,13 +39,8 @@ protected:
         store.Commit();
     }
 
-    static fs::path MakeRoot() {
-        std::string pattern = fs::temp_directory_path() / "saves-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
-
-    const fs::path root = MakeRoot();
-    const fs::path folder = root / "odd ?#%41 name";
+    const TempFolder root;
+    const fs::path folder = root.path / "odd ?#%41 name";
     const fs::path file = folder / "save.db";
 
 private:
@@ -129,7 +122,7 @@ TEST_F(Saves, WaitForAFolderThatCannotBeMade) {
 
 TEST_F(Saves, AReadOnlyOneIsReadAndLeftAlone) {
     SaveCoins(5);
-    fs::permissions(root, fs::perms(0755));
+    fs::permissions(root.path, fs::perms(0755));
     fs::permissions(file, fs::perms(0444));
     fs::permissions(folder, fs::perms(0555));
     const auto playWithoutRights = [&] {

@@ -189,10 +189,9 @@ TEST_F(Ui, ARowCentresItsActiveChildren) {
     Node& left = AddTarget(row);
     AddTarget(row).SetActive(false);
     Node& right = AddTarget(row);
-    right.Require<UiRect>().pivot.x = 0.f;
     Tick();
     EXPECT_FLOAT_EQ(left.LocalPosition().x, -60.f);
-    EXPECT_FLOAT_EQ(right.LocalPosition().x, 10.f);
+    EXPECT_FLOAT_EQ(right.LocalPosition().x, 60.f);
 }
 
 TEST_F(Ui, AGraphicFadesWithTheGroupsThatAreAboveItNow) {

@@ -163,7 +163,7 @@ TEST(EnemyAttack, ShotsAreFasterAndSteeperAtATallerTowerAndExpire) {
     EXPECT_TRUE(scale >= 1.f && scale <= 1.2f) << scale;
     EXPECT_NEAR(velocity.x, -6.6f * scale, 1e-4f);
     EXPECT_NEAR(velocity.y, 0.4f * 6.6f * scale, 1e-4f);
-    EXPECT_NEAR(glm::dot(shot->Up(), Normalized(velocity)), 1.f, 1e-4f);
+    EXPECT_NEAR(glm::dot(Normalized(shot->LocalToWorld().yAxis), Normalized(velocity)), 1.f, 1e-4f);
     EXPECT_EQ(shot->Require<SortingGroup>().sortingOrder, -199);
 
     rig.Tick(55);

@@ -22,51 +22,17 @@
 #include "gameplay/tower/tower_factory.h"
 #include "gameplay/weapons/weapon_service.h"
 #include "support/level_rig.h"
+#include "support/tower_rig.h"
 
 namespace stackwagon {
 
 namespace {
 
-ContentFiles BareWagon() {
-    return {
-        {"templates/wagon.json", R"({"name": "Wagon", "components": {
-              "Body": {}, "BoxCollider": {}, "SortingGroup": {}, "SpriteRenderer": {}, "Animator": {},
-              "PlayerAnimator": {}, "TowerBlocks": {}, 
-              "TowerEffectsComponent": {"_blockDestroyParticle": "."}, "ParticleSystem": {},
-              "WheelsRotation": {"wheels": [], "diameter": 1}, "TowerMover": {"_wheelsRotation": ".", "_rigidbody2D": "."},
-              "PortalHandleComponent": {"_portalPrefab": "templates/portal.json"},
-              "Tower": {"blocksStartPoint": ".", "playerParentTransform": "Seat", "wheelsSortingGroup": ".", "shadow": "."}},
-            "children": [{"name": "Seat"}]})"},
-        {"templates/gunner.json", R"({"name": "Gunner", "extends": "templates/damageable.json", "layer": "PlayerTower",
-            "components": {"BoxCollider": {"size": 1}, "Animator": {}, "PlayerAnimator": {},
-              "BuffsController": {"synergyEffects": ["Gun"]},
-              "PlayerOnTower": {"extends": "records/healthable.json", "damageableCollider": ".", "playerWeapon": "Gun",
-                                "buffsController": ".", "TopPos": ".", "onDiedObject": null}},
-            "children": [{"name": "Gun", "components": {"SmoothRotation": {}, "SortingGroup": {},
-              "PlayerBoosterComponent": {"returnTime": 1, "boosterPrefab": "templates/grenade.json",
-                                         "spawnBoosterPoint": ".", "playerCollider2D": "Gunner"},
-              "PlayerWeapon": {"_weaponAnimator": "Gunner", "bulletSpawnPos": ".", "weaponTransform": ".", "speed": 1,
-                               "_bulletPrefab": "templates/pellet.json", "areaView": "Aim", "smoothRotation": ".",
-                               "_playerBooster": ".", "sortingGroup": "."}}}, {"name": "Aim"}]})"},
-        {"templates/pellet.json", R"({"name": "Pellet", "components": {"Body": {}, "PlayerBullet": {"lifeTime": 1}}})"},
-        {"templates/grenade.json", R"({"name": "Grenade", "components": {"Body": {}, "CircleCollider": {},
-            "BoosterPrefab": {"vectorPower": 1, "_timeToDestroy": 1, "_rigidbody2D": ".", "attackArea": ".",
-                              "_contactFilter2D": {}}}})"},
-        {"templates/portal.json", R"({"name": "Portal", "components": {"ClipPlayer": {},
-            "Portal": {"_animation": ".", "_openClip": "animations/portal.json", "_closeClip": "animations/portal.json"}}})"},
-        {"animations/portal.json", R"({"length": 0.5, "tracks": []})"},
-    };
-}
-
 /// The whole battle around a wagon that carries nothing but its gunner.
 struct Battle : testing::Test, LevelRig {
-    Battle() : LevelRig(BareWagon()) {
+    Battle() : LevelRig(TowerRig::Files()) {
         level->Owner().Destroy();
-        wagon.moveSpeed = 1.f;
-        wagon.towerBase = Template<Tower>(content.LoadBlueprint("templates/wagon.json"));
-        wagon.playerOnTower.health = 1000;
-        wagon.playerOnTower.prefab = Template<PlayerOnTower>(content.LoadBlueprint("templates/gunner.json"));
-        config.towerConfig = &wagon;
+        config.towerConfig = &content.LoadRecord<TowerConfig>("records/tower.json");
         config.weaponConfigList = &weaponList;
 
         restart.Construct(levels);
@@ -96,7 +62,6 @@ struct Battle : testing::Test, LevelRig {
 
     PlayerOnTower& Gunner() const { return *towerFactory.Tower->playerOnTower; }
 
-    TowerConfig wagon;
     WeaponConfigList weaponList;
     UIHolder ui;
     XpConfigs xpTables{{1}, {1000}};
@@ -178,7 +143,7 @@ TEST_F(Battle, ALossRulesOutTheWinAndOffersTheDoublingAfterTwoSeconds) {
 }
 
 TEST_F(Battle, RestartsInMidBattleLeaveNothingBehind) {
-    Play(60);
+    Play(90);  // until the start portal has gone
     const std::size_t roots = scene.Roots().size();
     for (int i = 0; i < 20; ++i) {
         levels.StartLevel();

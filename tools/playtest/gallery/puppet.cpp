@@ -25,7 +25,7 @@ Node& CopyTree(const Node& model, Node& parent) {
     copy.SetLocalRotation(model.LocalRotation());
     copy.SetLocalScale(model.LocalScale());
 
-    Copy<UiRect>(model, copy, &UiRect::size, &UiRect::pivot, &UiRect::anchor);
+    Copy<UiRect>(model, copy, &UiRect::size, &UiRect::anchor);
     Copy<CanvasGroup>(model, copy, &CanvasGroup::alpha);
     Copy<SortingGroup>(model, copy, &SortingGroup::sortingOrder);
     Copy<SpriteRenderer>(model, copy, &Drawable::sortingOrder, &ColoredDrawable::color, &SpriteRenderer::sprite,

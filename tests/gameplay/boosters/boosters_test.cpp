@@ -1,17 +1,14 @@
-#include "app/types/game_types.h"
 #include "data/booster_config.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/constants.h"
-#include "frame/shake_camera_service.h"
 #include "gameplay/boosters/block_weapon_booster_component.h"
 #include "gameplay/boosters/booster_prefab.h"
 #include "gameplay/boosters/player_booster_component.h"
 #include "gameplay/enemies/enemy_tower.h"
 #include "support/combat_dummies.h"
-#include "support/engine_rig.h"
+#include "support/gameplay_rig.h"
 
 namespace stackwagon {
 
@@ -37,12 +34,8 @@ const ContentFiles BoosterFiles = {
                                    "spawnBoosterPoint": ".", "playerCollider2D": "."}}})"},
 };
 
-struct Boosters : testing::Test, EngineRig {
-    Boosters() : EngineRig(BoosterFiles, AddRewardComponents) {
-        scene.CreateNode("Camera").Add<Camera>();
-        shakes.Initialize();
-        Tick();
-    }
+struct Boosters : testing::Test, GameplayRig {
+    Boosters() : GameplayRig(BoosterFiles) { Tick(); }
 
     /// Along the x axis from the origin, at 6 units a second and with an attack power of 40.
     Ref<BoosterPrefab> Throw(std::string_view path) {
@@ -67,7 +60,6 @@ struct Boosters : testing::Test, EngineRig {
         return node.Add<Target>();
     }
 
-    ShakeCameraService shakes{scene, scene.Systems().tweens};
     Node& road = scene.CreateNode("RoadEffects");
     DummyWeapon& weapon = scene.CreateNode("Weapon").Add<DummyWeapon>();
 };

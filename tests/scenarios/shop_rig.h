@@ -11,7 +11,7 @@ namespace stackwagon {
 class BlockCustomizationPanel;
 
 /// A player who knows the way round the shop. Prices are read from the game, so the balance is free to change.
-class Shopper : public ScreensRig {
+class ShopRig : public ScreensRig {
 public:
     static constexpr int Fortune = 500'000'000;
 
@@ -19,7 +19,7 @@ public:
     static DriverOptions Owning(int coins, std::vector<WeaponType> weapons = {});
 
     /// Returns with the shop open and at rest.
-    explicit Shopper(const DriverOptions& options = {});
+    explicit ShopRig(const DriverOptions& options = {});
 
     int Wallet() { return Service<GeneralCoinsService>().Coins(); }
     void SetWallet(int coins) { Service<GeneralCoinsService>().AddCoins(coins - Wallet()); }

@@ -1,5 +1,4 @@
 #include "support/level_rig.h"
-#include "app/types/game_types.h"
 
 namespace stackwagon {
 
@@ -7,11 +6,6 @@ namespace {
 
 ContentFiles WithLevelFiles(ContentFiles changes) {
     ContentFiles files{
-        {"records/world.json", R"({"gravity": [0, 0], "tags": ["Enemy", "Middle road"], "collisions": [],
-            "layers": ["Default", "PlayerTower", "EnemyTower", "enemyRoad1", "enemyRoad2", "enemyRoad3"]})"},
-        {"records/flash.json", R"({"kind": "flash"})"},
-        {"templates/camera.json",
-         R"({"name": "Container", "children": [{"name": "Camera", "components": {"Camera": {}}}]})"},
         {"templates/roads.json", R"({"name": "Roads", "components": {"RoadsHolder": {}}, "children": [
             {"name": "Bottom", "position": [0, -3.5], "components": {"BoxCollider": {"size": [50, 1]}}},
             {"name": "Middle", "position": [0, -2.5], "components": {"BoxCollider": {"size": [50, 1]}}},
@@ -41,31 +35,14 @@ ContentFiles WithLevelFiles(ContentFiles changes) {
             "components": {"LevelVariant": {"enemyShadowSprite": "art/a.svg", "towerShadowSprite": "art/b.svg"}},
             "children": [{"name": "Sky", "components": {"ParallaxLayerLabel": {"layerIndex": -1}}},
                          {"name": "Fence", "components": {"ParallaxLayerLabel": {"layerIndex": 7}}}]})"},
-        {"templates/remains.json", R"({"name": "Remains", "components": {"SortingGroup": {}}})"},
-        {"templates/crater.json", R"({"name": "Crater"})"},
         {"templates/splinters.json", R"({"name": "Splinters"})"},
         {"templates/dust.json", R"({"name": "Dust"})"},
-        {"records/healthable.json",
-         R"({"healthableView": ".", "sortingGroup": ".", "onDiedObject": "templates/remains.json"})"},
-        {"templates/damageable.json", R"({"name": "Damageable",
-            "components": {"SortingGroup": {}, "HealthableView":
-                {"content": "View", "healthBar": "Bar", "dmgScalePower": 1, "flashMat": "records/flash.json"}},
-            "children": [{"name": "View"}, {"name": "Bar", "active": false,
-                "components": {"SortingGroup": {}, "HealthBarView":
-                    {"mainColor": "Fill", "secondWhite": "Trail", "healEffect": "Heal", "sortingGroup": "."}},
-                "children": [{"name": "Fill"}, {"name": "Trail"}, {"name": "Heal"}]}]})"},
-        {"templates/target.json", R"({"name": "Target", "extends": "templates/damageable.json", "layer": "PlayerTower",
-            "components": {"BoxCollider": {"size": 1}, "TargetDummy": {"extends": "records/healthable.json"}}})"},
-        {"templates/fort.json", R"({"name": "Fort", "extends": "templates/damageable.json",
-            "components": {"BoxCollider": {"size": 1}, "EnemyTower": {"extends": "records/healthable.json",
-                "_onDiedGroundHoleObj": "templates/crater.json", "backWall": "Back", "topWall": "Front",
-                "backWallSprites": ["art/a.svg", "art/b.svg", "art/c.svg"]}},
-            "children": [{"name": "Back", "components": {"SpriteRenderer": {}}},
-                         {"name": "Front", "components": {"SpriteRenderer": {}}}]})"},
+        {"templates/target.json", R"({"name": "Target", "extends": "templates/fighter.json", "layer": "PlayerTower",
+            "components": {"BoxCollider": {"size": 1}, "Scarecrow": {"extends": "records/healthable.json"}}})"},
 
         {"records/unit.json",
          R"({"extends": "records/healthable.json", "enemyAnimator": ".", "mover": ".", "enemyAttacker": "."})"},
-        {"templates/unit.json", R"({"name": "Unit", "extends": "templates/damageable.json", "components": {
+        {"templates/unit.json", R"({"name": "Unit", "extends": "templates/fighter.json", "components": {
             "Body": {"mass": 100, "freezeRotation": true}, "ClimbComponent": {}, "EnemyAnimator": {},
             "EnemyMover": {"climb": ".", "_rigidbody2D": "."}}})"},
         {"templates/walker.json", R"({"extends": "templates/unit.json", "components": {
@@ -106,23 +83,13 @@ ContentFiles WithLevelFiles(ContentFiles changes) {
         {"records/shooter.json", R"({"extends": "records/walker.json", "baseSimpleEnemy": "templates/shooter.json",
             "enemyPrefab": "templates/shooter_look.json"})"},
     };
-    for (const char* path : {"art/a.svg", "art/b.svg", "art/c.svg"}) {
-        files[path] = R"(<svg viewBox="-48 -24 96 48" width="96" height="48"></svg>)";
-    }
     changes.merge(files);
     return changes;
 }
 
-void AddTypes(ComponentTypes& types) {
-    AddTowerComponents(types);
-    AddLevelComponents(types);
-    AddRewardComponents(types);
-    types.Add<TargetDummy>("TargetDummy");
-}
-
 }  // namespace
 
-LevelRig::LevelRig(ContentFiles changes) : EngineRig(WithLevelFiles(std::move(changes)), AddTypes) {
+LevelRig::LevelRig(ContentFiles changes) : GameplayRig(WithLevelFiles(std::move(changes))) {
     config.levelVariant = Template<LevelVariant>(content.LoadBlueprint("templates/variant.json"));
     config.enemyTowerConfigsList.baseParameters = {.startHealth = 1000, .healthUpCoef = 1.1f};
     config.enemyTowerConfigsList.towerConfigs.assign(
@@ -133,7 +100,6 @@ LevelRig::LevelRig(ContentFiles changes) : EngineRig(WithLevelFiles(std::move(ch
     campaign.levels.assign(3, &config);
 
     generalProgress.Initialize();
-    shakes.Initialize();
     level = levelFactory.CreateLevel();
 }
 
@@ -142,19 +108,9 @@ SimpleEnemy& LevelRig::AddUnit(int kind, float x, int levelIndex) {
 }
 
 Healthable& LevelRig::AddTarget(Vec2 position) {
-    auto& target = Spawn<TargetDummy>("templates/target.json", {nullptr, Vec3(position, 0.f)});
+    auto& target = Spawn<Scarecrow>("templates/target.json", {nullptr, Vec3(position, 0.f)});
     target.InitHealth(1000.f);
     return target;
-}
-
-std::vector<Node*> LevelRig::Named(std::string_view name) const {
-    std::vector<Node*> found;
-    for (const auto& root : scene.Roots()) {
-        root->Walk(Search::IncludeInactive, [&](Node& node) {
-            if (node.Name() == name) found.push_back(&node);
-        });
-    }
-    return found;
 }
 
 }  // namespace stackwagon

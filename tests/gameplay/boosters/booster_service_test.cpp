@@ -4,20 +4,19 @@
 
 #include "data/ui_holder.h"
 #include "frame/level_service.h"
-#include "frame/shake_camera_service.h"
 #include "gameplay/tower/block.h"
 #include "gameplay/tower/block_customization_service.h"
 #include "gameplay/tower/tower.h"
 #include "gameplay/tower/tower_blocks.h"
 #include "gameplay/tower/tower_blocks_service.h"
 #include "gameplay/weapons/weapon_service.h"
-#include "support/engine_rig.h"
+#include "support/gameplay_rig.h"
 
 namespace stackwagon {
 
 namespace {
 
-struct BoosterAvailability : testing::Test, EngineRig {
+struct BoosterAvailability : testing::Test, GameplayRig {
     BoosterAvailability() {
         // Inactive, so that the parts need none of their authored fields.
         wagon.SetActive(false);
@@ -41,7 +40,6 @@ struct BoosterAvailability : testing::Test, EngineRig {
     LevelService levels;
     WeaponService weapons{services};
     BlockCustomizationService panels{services, &ui};
-    ShakeCameraService shakes{scene, scene.Systems().tweens};
     TowerFactory factory{weapons, panels, shakes, services, settings};
     TowerBlocksService blocks{factory, weapons};
     BoosterService boosters{weapons, blocks, levels};

@@ -1,4 +1,4 @@
-#include "scenarios/shopper.h"
+#include "scenarios/shop_rig.h"
 
 #include "frame/player_keys.h"
 #include "gameplay/tower/block_data_storage.h"
@@ -7,7 +7,7 @@
 
 namespace stackwagon {
 
-DriverOptions Shopper::Owning(int coins, std::vector<WeaponType> weapons) {
+DriverOptions ShopRig::Owning(int coins, std::vector<WeaponType> weapons) {
     return {.prepareSave = [coins, weapons = std::move(weapons)](SettingsStore& save) {
         BlockDataList blocks;
         for (const WeaponType weapon : weapons) {
@@ -21,38 +21,38 @@ DriverOptions Shopper::Owning(int coins, std::vector<WeaponType> weapons) {
     }};
 }
 
-Shopper::Shopper(const DriverOptions& options) : ScreensRig(options) {
+ShopRig::ShopRig(const DriverOptions& options) : ScreensRig(options) {
     Rest();
 }
 
-BlockCustomizationPanel& Shopper::Panel(int block) {
+BlockCustomizationPanel& ShopRig::Panel(int block) {
     return *Blocks().at(block)->Owner().GetInChildren<BlockCustomizationPanel>(Search::IncludeInactive);
 }
 
-std::string Shopper::SavedTower() {
+std::string ShopRig::SavedTower() {
     return Save().GetString(PlayerKeys::BlocksDataKey);
 }
 
-int Shopper::Buy(const Component& button) {
+int ShopRig::Buy(const Component& button) {
     const int before = Wallet();
     Tap(At(button));
     Settle();
     return before - Wallet();
 }
 
-void Shopper::Carry(int block, Vec2 to) {
+void ShopRig::Carry(int block, Vec2 to) {
     constexpr int Steps = 12;
     const Vec2 from = At(*Blocks().at(block));
     Press(from);
     for (int step = 1; step <= Steps; ++step) Move(from + (to - from) * (static_cast<float>(step) / Steps));
 }
 
-void Shopper::Drag(int block, Vec2 to) {
+void ShopRig::Drag(int block, Vec2 to) {
     Carry(block, to);
     Release();
 }
 
-void Shopper::LoseAndCollect() {
+void ShopRig::LoseAndCollect() {
     StartAttempt();
     ASSERT_TRUE(Until(Phase::Lost, 5 * 60 * 60));
     const CoinsX2PopUp& popUp = The<CoinsX2PopUp>();

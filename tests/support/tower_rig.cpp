@@ -1,25 +1,10 @@
 #include "support/tower_rig.h"
 
-#include "support/test_art.h"
+#include <fmt/format.h>
 
 namespace stackwagon {
 
 namespace {
-
-class BlankPanel : public Component, public IBlockPanel {
-    void Init(Block&, bool) override {}
-    void Refresh() override {}
-    void Show() override {}
-    void Hide() override {}
-};
-
-void AddTypes(ComponentTypes& types) {
-    AddTowerComponents(types);
-    AddLevelComponents(types);
-    AddRewardComponents(types);
-    types.Add<Scarecrow>("Scarecrow");
-    types.Add<BlankPanel>("BlankPanel");
-}
 
 std::string CatalogueEntry(std::string_view type, std::string_view prefab) {
     return fmt::format(R"({{"weaponType": "{0}", "buyPrice": 5, "preview": "art/box.svg", "weaponLevelsConfigs": [
@@ -30,14 +15,18 @@ std::string CatalogueEntry(std::string_view type, std::string_view prefab) {
                        type, prefab);
 }
 
-ContentFiles Files() {
+BlockCustomizationService MakePanels(Container& services, Content& content) {
+    UIHolder ui;
+    ui.customizationPanelPrefab = Template<>(content.LoadBlueprint("templates/panel.json"));
+    return {services, &ui};
+}
+
+}  // namespace
+
+ContentFiles TowerRig::Files() {
     return {
-        {"art/box.svg", SolidSvg(96, 96, "#ffffff")},
         {"animations/still.json", R"({"length": 1, "tracks": []})"},
         {"animations/controller.json", R"({"layers": {"base": {"states": {"idle": {}}}}})"},
-        {"records/world.json", R"({"gravity": [0, 0], "tags": ["Enemy", "Bottom road", "Middle road", "Upper road"],
-            "layers": ["Default", "EnemyTower", "enemyRoad1", "enemyRoad2", "enemyRoad3"], "collisions": []})"},
-        {"records/flash.json", R"({"kind": "flash"})"},
         {"records/tower.json", R"({"moveSpeed": 60, "towerBase": "templates/tower.json",
             "blockPrefab": "templates/block.json",
             "playerOnTower": {"health": 50, "attackPower": 7, "prefab": "templates/gunner.json"},
@@ -45,28 +34,16 @@ ContentFiles Files() {
         {"records/weapons.json", fmt::format(R"({{"weaponConfigs": [{}, {}, {}]}})", CatalogueEntry("first", "saw"),
                                              CatalogueEntry("second", "flamer"), CatalogueEntry("third", "gun"))},
 
-        {"templates/camera.json", R"({"name": "Camera", "components": {"Camera": {}}})"},
         {"templates/panel.json", R"({"name": "Panel", "components": {"BlankPanel": {}}})"},
         {"templates/mark.json", R"({"name": "Mark"})"},
-        {"templates/level.json", R"({"name": "Level", "components": {"SortingGroup": {},
+        {"templates/bare_level.json", R"({"name": "Level", "components": {"SortingGroup": {},
             "EffectsHolder": {"RoadHitBulletEffectRoot": ".", "sortingGroup": "."}}})"},
         {"templates/road.json", R"({"name": "Road", "components": {"BoxCollider": {"size": [4, 1]}}})"},
-        {"templates/fighter.json", R"({"name": "Fighter", "components": {"SortingGroup": {},
-            "HealthableView": {"content": "Art", "healthBar": "Bar", "dmgScalePower": 1,
-                               "flashMat": "records/flash.json"}},
-            "children": [
-                {"name": "Art", "components": {"SpriteRenderer": {"sprite": "art/box.svg"}}},
-                {"name": "Bar", "active": false, "children": [{"name": "Fill"}, {"name": "Trail"}], "components": {
-                    "SortingGroup": {},
-                    "HealthBarView": {"mainColor": "Fill", "secondWhite": "Trail", "sortingGroup": "."}}}]})"},
         {"templates/scarecrow.json", R"({"extends": "templates/fighter.json", "name": "Scarecrow", "tag": "Enemy",
             "layer": "enemyRoad1", "components": {"CircleCollider": {"radius": 0.25},
             "Scarecrow": {"healthableView": ".", "sortingGroup": ".", "onDiedObject": "templates/mark.json"}}})"},
         {"templates/trigger_scarecrow.json",
          R"({"extends": "templates/scarecrow.json", "components": {"CircleCollider": {"isTrigger": true}}})"},
-        {"templates/fort.json", R"({"extends": "templates/fighter.json", "name": "Fort", "components": {
-            "EnemyTower": {"healthableView": ".", "sortingGroup": ".", "_onDiedGroundHoleObj": "templates/mark.json",
-                           "backWallSprites": ["art/box.svg"], "backWall": "Art", "topWall": "Art"}}})"},
 
         {"templates/tower.json", R"({"name": "Tower", "components": {
             "Body": {"mass": 10}, "BoxCollider": {"size": 1}, "SortingGroup": {}, "SpriteRenderer": {},
@@ -94,7 +71,8 @@ ContentFiles Files() {
                       "animationComponent": ".", "weaponEffectsComponent": ".", "buffsController": ".",
                       "generalSortingGroup": ".", "attachWeaponPoint": "Mount"}},
             "children": [{"name": "Mount", "position": [0, 0.5]}]})"},
-        {"templates/gunner.json", R"({"extends": "templates/fighter.json", "name": "Gunner", "components": {
+        {"templates/gunner.json", R"({"extends": "templates/fighter.json", "name": "Gunner", "layer": "PlayerTower",
+            "components": {
             "BoxCollider": {"size": 1}, "BuffsController": {"synergyEffects": ["Art"]},
             "Animator": {"controller": "animations/controller.json"}, "PlayerAnimator": {},
             "PlayerBoosterComponent": {"returnTime": 1, "boosterPrefab": "templates/grenade.json",
@@ -142,26 +120,15 @@ ContentFiles Files() {
     };
 }
 
-BlockCustomizationService MakePanels(Container& services, Content& content) {
-    UIHolder ui;
-    ui.customizationPanelPrefab = Template<>(content.LoadBlueprint("templates/panel.json"));
-    return {services, &ui};
-}
-
-}  // namespace
-
-TowerRig::TowerRig(std::optional<std::string> saved)
-    : EngineRig(Files(), AddTypes), _panels(MakePanels(services, content)) {
+TowerRig::TowerRig(std::optional<std::string> saved) : GameplayRig(Files()), _panels(MakePanels(services, content)) {
     if (saved) settings.SetString("BlocksDataKey", *saved);
-    Spawn("templates/camera.json");
-    shakes.Initialize();
     towers.emplace(_factory.emplace(weapons, _panels, shakes, services, settings), weapons);
     LoadLevel();
 }
 
 void TowerRig::LoadLevel() {
     if (level) level->Owner().Destroy();
-    level = Spawn<EffectsHolder>("templates/level.json");
+    level = Spawn<EffectsHolder>("templates/bare_level.json");
     weapons.SetConfig(content.LoadRecord<WeaponConfigList>("records/weapons.json"), *level, shakes);
     towers->SetConfig(content.LoadRecord<TowerConfig>("records/tower.json"));
     tower = towers->GetTower(level->Owner(), *level, 0.f, nullptr);
@@ -186,14 +153,6 @@ EnemyTower& TowerRig::SpawnFort(float x) {
     fort.InitHealth(1000.f);
     fort.Activate(x, 0);
     return fort;
-}
-
-int TowerRig::Count(std::string_view name) {
-    int count = 0;
-    for (const auto& root : scene.Roots()) {
-        root->Walk(Search::IncludeInactive, [&](const Node& node) { count += node.Name() == name; });
-    }
-    return count;
 }
 
 }  // namespace stackwagon
