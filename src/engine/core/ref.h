@@ -16,10 +16,13 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    LifeToken Life() const { return _life; }
+    LifeToken Life() const {
+        if (!_life) _life = std::make_shared<char>();
+        return _life;
+    }
 
 private:
-    std::shared_ptr<const void> _life = std::make_shared<char>();
+    mutable std::shared_ptr<const void> _life;  // made on demand: most objects are never referred to
 };
 
 [[noreturn]] void ThrowEmptyRef();

@@ -16,12 +16,12 @@ constexpr float Invisible = 0.5f / 255.f;
 // between.
 constexpr float SeamOverlap = 0.004f;
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(channel > 0.f ? std::min(channel, 1.f) * 255.f + 0.5f : 0.f);
-}
-
-Vertex::Rgba ToRgba(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+Vertex::Rgba ToRgba(const Color& color) {
+    Vertex::Rgba rgba;
+    for (int i = 0; i < 4; ++i) {
+        rgba[i] = static_cast<std::uint8_t>(std::min(std::max(0.f, color[i]), 1.f) * 255.f + 0.5f);
+    }
+    return rgba;
 }
 
 /// False also for a box that is not finite.
@@ -173,12 +173,11 @@ void DrawList::Add(const TextDraw& draw) {
 
 void DrawList::AddQuad(const Affine& toScreen, Vec2 topLeft, Vec2 bottomRight, const AtlasRegion& region,
                        Vertex::Rgba color) {
-    _quads.push_back({{
-        {toScreen.Point(topLeft), region.topLeft, color},
-        {toScreen.Point({bottomRight.x, topLeft.y}), {region.bottomRight.x, region.topLeft.y}, color},
-        {toScreen.Point(bottomRight), region.bottomRight, color},
-        {toScreen.Point({topLeft.x, bottomRight.y}), {region.topLeft.x, region.bottomRight.y}, color},
-    }});
+    Quad& quad = _quads.emplace_back();
+    quad[0] = {toScreen.Point(topLeft), region.topLeft, color};
+    quad[1] = {toScreen.Point({bottomRight.x, topLeft.y}), {region.bottomRight.x, region.topLeft.y}, color};
+    quad[2] = {toScreen.Point(bottomRight), region.bottomRight, color};
+    quad[3] = {toScreen.Point({topLeft.x, bottomRight.y}), {region.topLeft.x, region.bottomRight.y}, color};
 }
 
 }  // namespace stackwagon

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace stackwagon {
 
 class DrawList;
+class SortingGroup;
 
 /// Something that is drawn while it is running. A higher order is drawn on top; equal ones in hierarchy order.
 class Drawable : public Component {
@@ -14,6 +18,21 @@ public:
     void Describe(Fields& fields) override;
     DrawRole RoleInDrawing() const final { return DrawRole::Drawable; }
     virtual void Draw(DrawList& list) const = 0;
+};
+
+/// What is sorted against each other: the drawables and groups of one sorting group, or of the whole scene.
+struct DrawOrder {
+    /// A drawable, or else a sorting group.
+    struct Entry {
+        int order;
+        int sequence;  // in the hierarchy
+        const Drawable* drawable;
+        const SortingGroup* group;
+    };
+
+    std::vector<Entry> entries;
+    /// The entries are complete for as long as the group's node has this revision. None if that cannot be relied on.
+    std::optional<std::uint64_t> revision;
 };
 
 /// While it is running, everything on and below its node is sorted among itself and drawn as one, at this order.
@@ -27,6 +46,11 @@ public:
 
     /// A group in screen space is drawn in screen pixels, over all of the world.
     virtual bool IsInScreenSpace() const { return false; }
+
+private:
+    friend class ScenePainter;
+
+    mutable DrawOrder _contents;  // kept between frames, which spares walking a hundred units' nodes
 };
 
 /// A drawable with a colour, which clips and fades can change.

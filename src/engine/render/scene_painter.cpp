@@ -12,22 +12,62 @@ namespace {
 constexpr Affine ViewOfOrigin{
     {Screen::PixelsPerUnit, 0.f}, {0.f, Screen::PixelsPerUnit}, {Screen::Width / 2.f, Screen::Height / 2.f}};
 
+void Append(DrawOrder& contents, const Drawable* drawable, const SortingGroup* group) {
+    contents.entries.push_back({0, static_cast<int>(contents.entries.size()), drawable, group});
+}
+
+void CollectContents(const Node& node, DrawOrder& contents);
+
+void Collect(const Node& node, DrawOrder& contents) {
+    if (!node.IsActive()) return;
+    const SortingGroup* group = nullptr;
+    for (const auto& component : node.Components()) {
+        if (!component->IsRunning()) continue;
+        const DrawRole role = component->RoleInDrawing();
+        // These two turn into each other without a new revision.
+        if (role == DrawRole::ShowsSubtree || role == DrawRole::HidesSubtree) contents.revision.reset();
+        if (role == DrawRole::HidesSubtree) return;
+        if (role == DrawRole::SortingGroup) group = static_cast<const SortingGroup*>(component.get());
+    }
+    if (group) {
+        Append(contents, nullptr, group);
+    } else {
+        CollectContents(node, contents);
+    }
+}
+
+void CollectContents(const Node& node, DrawOrder& contents) {
+    for (const auto& component : node.Components()) {
+        if (!component->IsRunning() || component->RoleInDrawing() != DrawRole::Drawable) continue;
+        Append(contents, static_cast<const Drawable*>(component.get()), nullptr);
+    }
+    for (const auto& child : node.Children()) Collect(*child, contents);
+}
+
+void Sort(std::vector<DrawOrder::Entry>& entries) {
+    for (auto& entry : entries) entry.order = entry.drawable ? entry.drawable->sortingOrder : entry.group->sortingOrder;
+    const auto isBehind = [](const DrawOrder::Entry& a, const DrawOrder::Entry& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    };
+    if (!std::ranges::is_sorted(entries, isBehind)) std::ranges::sort(entries, isBehind);
+}
+
 }  // namespace
 
 std::span<const Quad> ScenePainter::Paint(const Scene& scene) {
     if (!_camera || &_camera->GetScene() != &scene || !_camera->Owner().IsActive()) _camera = Camera::Main(scene);
     _list.Clear();
-    _sequence = 0;
+    _world.entries.clear();
+    _screen.entries.clear();
 
     _inScreenSpace = false;
     _list.SetView(_camera ? _camera->View() : ViewOfOrigin);
-    for (const auto& root : scene.Roots()) Collect(*root);
-    PaintFrom(0);
+    for (const auto& root : scene.Roots()) Collect(*root, _world);
+    PaintInOrder(_world);
 
     _inScreenSpace = true;
     _list.SetView({});
-    _entries.swap(_screenGroups);
-    PaintFrom(0);
+    PaintInOrder(_screen);
     return _list.Quads();
 }
 
@@ -35,46 +75,27 @@ Color ScenePainter::Background() const {
     return _camera ? _camera->background : Color(0.f, 0.f, 0.f, 1.f);
 }
 
-void ScenePainter::Collect(const Node& node) {
-    if (!node.IsActive()) return;
-    const SortingGroup* group = nullptr;
-    for (const auto& component : node.Components()) {
-        if (!component->IsRunning()) continue;
-        const DrawRole role = component->RoleInDrawing();
-        if (role == DrawRole::HidesSubtree) return;
-        if (role == DrawRole::SortingGroup) group = static_cast<const SortingGroup*>(component.get());
-    }
-    if (!group) return CollectContents(node);
+void ScenePainter::PaintGroup(const SortingGroup& group) {
+    if (!_inScreenSpace && group.IsInScreenSpace()) return Append(_screen, nullptr, &group);
 
-    auto& entries = !_inScreenSpace && group->IsInScreenSpace() ? _screenGroups : _entries;
-    entries.push_back({group->sortingOrder, _sequence++, nullptr, &node});
+    DrawOrder& contents = group._contents;
+    if (contents.revision != group.Owner().Revision()) {
+        contents.revision = group.Owner().Revision();
+        contents.entries.clear();
+        CollectContents(group.Owner(), contents);
+    }
+    PaintInOrder(contents);
 }
 
-void ScenePainter::CollectContents(const Node& node) {
-    for (const auto& component : node.Components()) {
-        if (!component->IsRunning() || component->RoleInDrawing() != DrawRole::Drawable) continue;
-        const auto* drawable = static_cast<const Drawable*>(component.get());
-        _entries.push_back({drawable->sortingOrder, _sequence++, drawable, nullptr});
-    }
-    for (const auto& child : node.Children()) Collect(*child);
-}
-
-void ScenePainter::PaintFrom(std::size_t first) {
-    const std::size_t end = _entries.size();
-    std::sort(_entries.begin() + static_cast<std::ptrdiff_t>(first), _entries.end(),
-              [](const Entry& a, const Entry& b) {
-                  return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-              });
-    for (std::size_t i = first; i < end; ++i) {
-        const Entry entry = _entries[i];
+void ScenePainter::PaintInOrder(DrawOrder& contents) {
+    Sort(contents.entries);
+    for (const DrawOrder::Entry& entry : contents.entries) {
         if (entry.drawable) {
             entry.drawable->Draw(_list);
         } else {
-            CollectContents(*entry.group);
-            PaintFrom(end);
+            PaintGroup(*entry.group);
         }
     }
-    _entries.resize(first);
 }
 
 }  // namespace stackwagon

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 
 namespace stackwagon {
 
 class Camera;
-class Drawable;
-class Node;
 class Scene;
 
 /// Turns a scene into vertices, back to front, as its main camera sees it. Needs no display.
@@ -23,23 +20,13 @@ public:
     Color Background() const;
 
 private:
-    /// A drawable, or else the node of a sorting group.
-    struct Entry {
-        int order;
-        int sequence;
-        const Drawable* drawable;
-        const Node* group;
-    };
-
-    void Collect(const Node& node);
-    void CollectContents(const Node& node);
-    void PaintFrom(std::size_t first);
+    void PaintGroup(const SortingGroup& group);
+    void PaintInOrder(DrawOrder& contents);
 
     DrawList _list;
     Ref<Camera> _camera;
-    std::vector<Entry> _entries;  // a stack: a group's contents go on top while it is painted
-    std::vector<Entry> _screenGroups;
-    int _sequence = 0;
+    DrawOrder _world;
+    DrawOrder _screen;  // the groups in screen space, put off until the world is painted
     bool _inScreenSpace = false;
 };
 

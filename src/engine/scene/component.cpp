@@ -49,6 +49,7 @@ void Component::UpdateRunning() {
     const bool running = _created && _enabled && _owner->IsActive();
     if (running == _running) return;
     _running = running;
+    _owner->Revise();
     if (running) {
         GetScene().Schedule(*this);
         OnEnable();

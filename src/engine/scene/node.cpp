@@ -61,6 +61,7 @@ void Node::SetParent(Node* parent) {
     std::unique_ptr<Node> self = Detach();
     _parent = parent;
     Siblings().push_back(std::move(self));
+    Revise();
 
     MarkStale();
     SetPosition(position);
@@ -100,11 +101,16 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    Revise();
     auto& siblings = Siblings();
     const auto slot = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*slot);
     siblings.erase(slot);
     return self;
+}
+
+void Node::Revise() {
+    for (Node* node = this; node; node = node->_parent) ++node->_revision;
 }
 
 void Node::NotifyRelinked() {

@@ -44,6 +44,8 @@ public:
     /// Keeps the world position, rotation and scale. Null makes the node a root.
     void SetParent(Node* parent);
     void MoveToLastSibling();
+    /// Changes whenever, on or below this node, a component starts or stops running or a node changes its place.
+    std::uint64_t Revision() const { return _revision; }
     /// The first descendant of that name in hierarchy order; "Arm/Hand" narrows the search, "." is the node itself.
     Node* Find(std::string_view path);
 
@@ -144,26 +146,28 @@ private:
     std::vector<std::unique_ptr<Node>>& Siblings();
     void UpdateActive();
     void PropagateActive(std::vector<Component*>& affected);
+    void Revise();
     void MarkStale();
     void UpdateWorld() const;
     void NotifyRelinked();
     [[noreturn]] void ThrowMissingComponent() const;
 
-    Scene* _scene;
+    // What every frame touches comes first and lies together: a battle is bound by cache misses.
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-
+    mutable bool _stale = true;
+    bool _activeSelf = true;
+    bool _active = true;
+    bool _watched = false;
     Vec3 _localPosition{0.f};
     float _localRotation = 0.f;
     Vec2 _localScale{1.f};
     mutable Affine _world;
     mutable float _worldZ = 0.f;
-    mutable bool _stale = true;
+    std::uint64_t _revision = 0;
+    std::vector<std::unique_ptr<Component>> _components;
 
-    bool _activeSelf = true;
-    bool _active = true;
-    bool _watched = false;
+    Scene* _scene;
     bool _kept = false;
     bool _doomed = false;  // being removed: nothing activates it again
     int _layer = 0;

@@ -46,7 +46,7 @@ public:
     bool blocksRaycasts = true;  // whether anything catches the pointer
 
     void Describe(Fields& fields) override;
-    DrawRole RoleInDrawing() const final { return alpha > 0.f ? DrawRole::None : DrawRole::HidesSubtree; }
+    DrawRole RoleInDrawing() const final { return alpha > 0.f ? DrawRole::ShowsSubtree : DrawRole::HidesSubtree; }
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }

@@ -11,6 +11,7 @@
 #include "data/level_config.h"
 #include "engine/platform/display.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_system.h"
 #include "frame/general_progress_service.h"
 #include "frame/level_service.h"
 #include "gameplay/boosters/resource_spawn_service.h"
@@ -18,6 +19,10 @@
 #include "gameplay/enemies/enemy_tower.h"
 #include "gameplay/enemies/simple_enemy.h"
 #include "gameplay/levels/level_data.h"
+#include "gameplay/tower/block.h"
+#include "gameplay/tower/player_on_tower.h"
+#include "gameplay/tower/tower.h"
+#include "gameplay/tower/tower_blocks.h"
 #include "playtest/driver/rich_save.h"
 #include "playtest/modes/modes.h"
 #include "screens/shop/activate_booster_button.h"
@@ -32,7 +37,10 @@ constexpr glm::ivec2 WindowPixels{540, 960};
 constexpr int Second = GameClock::TicksPerSecond;
 constexpr int FramesToPileUp = 10 * Second;
 constexpr int FramesPerDeath = 6;
-constexpr int FramesPerPicture = 10;
+constexpr int FramesPerSpawn = 3;  // any closer and they land inside each other
+constexpr int FramesPerPress = 15;
+constexpr int PlentyOfEnergy = 99;
+constexpr int TicksPerDrawnFrame = 12;  // drawing is slow and steady, so fewer samples do
 constexpr int FramesPerLoad = 10;
 constexpr float Unkillable = 1e9f;
 
@@ -66,39 +74,34 @@ double Percentile(std::vector<double> samples, int percent) {
 }
 
 /// Keeps the battle at its heaviest. Every hit lands, but nobody dies of it; instead the oldest unit is killed ten
-/// times a second and replaced, and every booster is started again as soon as it ends.
+/// times a second and replaced, and each booster is tried once a second.
 class HeaviestBattle {
 public:
     explicit HeaviestBattle(Driver& driver)
-        : _driver(driver),
-          _enemies(driver.Service<EnemiesController>()),
-          _kinds(static_cast<int>(
-              driver.GetScene().Find<LevelData>()->levelConfig->enemyConfigList.simpleEnemiesList.size())) {
+        : _driver(driver), _enemies(driver.Service<EnemiesController>()), _level(*driver.GetScene().Find<LevelData>()) {
         _driver.Tap("StartButton");
+        _boosterButtons = _driver.GetScene().FindAll<ActivateBoosterButton>();
     }
 
     /// The bench's own work before a tick.
     void Prepare() {
         if (_driver.CurrentPhase() != Phase::Playing) throw std::runtime_error("the battle is not running");
-        _units.clear();
-        for (Healthable* healthable : _driver.GetScene().FindAll<Healthable>()) {
-            if (!healthable->IsAlive()) continue;
-            if (healthable->Health() < Unkillable / 2) {
-                healthable->SetMaxHealth(Unkillable);
-                healthable->Heal(100.f);
-            }
-            if (auto* unit = dynamic_cast<SimpleEnemy*>(healthable)) _units.push_back(unit);
+        KeepAlive(*_level.tower->playerOnTower);
+        for (const Ref<Block>& block : _level.tower->blocks->list) KeepAlive(*block);
+        for (const Ref<Healthable>& enemy : _enemies.GetAllEnemiesList()) {
+            if (KeepAlive(*enemy) && dynamic_cast<SimpleEnemy*>(enemy.Get())) _units.push_back(enemy);
         }
+        std::erase_if(_units, [](const Ref<Healthable>& unit) { return !unit || !unit->IsAlive(); });
         PressNextBooster();
     }
 
     /// The game's work: a tick, with its deaths and spawns.
     void Tick() {
-        if (++_frame % FramesPerDeath == 0 && Units() == EnemiesController::maxEnemiesOnScene) {
-            _units[_frame / FramesPerDeath % 3]->ForceKill();
+        if (++_frame % FramesPerDeath == 0 && Units() == EnemiesController::maxEnemiesOnScene) _units[0]->ForceKill();
+        if (_frame % FramesPerSpawn == 0) {
+            const auto& kinds = _level.levelConfig->enemyConfigList.simpleEnemiesList;
+            _enemies.SpawnEnemy(_frame / FramesPerDeath % static_cast<int>(kinds.size()));
         }
-        // While the crowd is filling up, they come a few frames apart so as not to land inside each other.
-        if (_frame % 3 == 0) _enemies.SpawnEnemy(_frame / FramesPerDeath % _kinds);
         _driver.Wait();
     }
 
@@ -106,25 +109,32 @@ public:
     int BoostersStarted() const { return _boostersStarted; }
 
 private:
+    /// True the first time.
+    static bool KeepAlive(Healthable& healthable) {
+        const bool isNew = healthable.CurrentFullHealth() < Unkillable;
+        if (isNew) healthable.SetMaxHealth(Unkillable);
+        if (healthable.Health() < Unkillable / 2) healthable.Heal(100.f);
+        return isNew;
+    }
+
     void PressNextBooster() {
         Pointer& pointer = _driver.GetEngine().GetPointer();
         if (pointer.IsHeld()) return pointer.Release();
+        if (_frame % FramesPerPress != 0) return;
 
-        constexpr int PlentyOfEnergy = 99;
         auto& energy = _driver.Service<ResourceSpawnService>();
-        if (energy.ResourceCount() < PlentyOfEnergy) energy.AddResource(PlentyOfEnergy - energy.ResourceCount());
-        const auto buttons = _driver.GetScene().FindAll<ActivateBoosterButton>();
-        const ActivateBoosterButton& button = *buttons.at(_frame % buttons.size());
-        if (_frame % 15 != 0 || !_driver.CanTap(*button.Button)) return;
-        const Vec2 point = _driver.CenterOf(button.Owner());
-        pointer.Press({point.x, Screen::Height - point.y});
+        energy.AddResource(PlentyOfEnergy - std::min(energy.ResourceCount(), PlentyOfEnergy));
+        const ActivateBoosterButton& button = *_boosterButtons.at(_frame / FramesPerPress % _boosterButtons.size());
+        if (!_driver.CanTap(*button.Button)) return;
+        pointer.Press(_driver.GetScene().Systems().ui.ScreenPointOf(button.Owner()));
         ++_boostersStarted;
     }
 
     Driver& _driver;
     EnemiesController& _enemies;
-    int _kinds;
-    std::vector<SimpleEnemy*> _units;  // oldest first
+    LevelData& _level;
+    std::vector<ActivateBoosterButton*> _boosterButtons;
+    std::vector<Ref<Healthable>> _units;  // oldest first
     int _frame = 0;
     int _boostersStarted = 0;
 };
@@ -179,22 +189,25 @@ int RunBench(DriverOptions options, const BenchOptions& run, std::ostream& out) 
     driver.Wait(5 * Second);
 
     HeaviestBattle battle(driver);
-    std::vector<double> ticks, units, pictures;
-    int drawCalls = 0;
+    std::vector<double> ticks, units;
     for (int frame = -FramesToPileUp; frame < run.frames; ++frame) {
         battle.Prepare();
         const double start = CpuMicroseconds();
         battle.Tick();
-        const double ticked = CpuMicroseconds();
         display.BuildVertices(driver.GetScene());
         if (frame < 0) continue;
         ticks.push_back(CpuMicroseconds() - start);
         units.push_back(battle.Units());
+    }
 
-        if (frame % FramesPerPicture != 0) continue;
-        const auto drawStart = WallClock::now();
+    std::vector<double> frames;
+    int drawCalls = 0;
+    for (int frame = 0; frame <= run.frames / TicksPerDrawnFrame; ++frame) {
+        battle.Prepare();
+        const auto start = WallClock::now();
+        battle.Tick();
         display.Draw(driver.GetScene());
-        pictures.push_back((ticked - start) / 1e3 + MillisecondsSince(drawStart));
+        frames.push_back(MillisecondsSince(start));
         drawCalls = std::max(drawCalls, display.DrawCalls());
     }
     if (battle.BoostersStarted() == 0) return ReportError("no booster could be started", out);
@@ -202,7 +215,7 @@ int RunBench(DriverOptions options, const BenchOptions& run, std::ostream& out) 
     out << fmt::format(R"({{"tickMedianUs":{:.0f},"tickP99Us":{:.0f},"units":{:.0f},"drawCalls":{},"frameMs":{:.2f},)"
                        R"("bootMs":{:.0f},"levelLoadMs":{:.2f},"peakMemoryMb":{:.0f},"loadGrowthMb":{:.2f}}})",
                        Percentile(ticks, 50), Percentile(ticks, 99), Percentile(units, 50), drawCalls,
-                       Percentile(pictures, 50), bootMs, loads.milliseconds, PeakMegabytes(), loads.growthMegabytes)
+                       Percentile(frames, 50), bootMs, loads.milliseconds, PeakMegabytes(), loads.growthMegabytes)
         << std::endl;
     if (run.shot) display.SavePng(driver.GetScene(), *run.shot);
     return 0;

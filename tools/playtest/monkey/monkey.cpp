@@ -57,7 +57,7 @@ void Monkey::PlanGesture() {
         PlanDrag(from, OneIn(2) ? from : AnyOf<Block>());
     } else if (roll < 58) {
         const Vec2 from = AnyOf<Block>();
-        PlanDrag(from, OneIn(8) ? AnyOf<SellArea>() : AnyOf<Block>());
+        PlanDrag(from, OneIn(4) ? AnyOf<SellArea>() : AnyOf<Block>());
     } else if (roll < 68) {
         const Vec2 from = AnyPoint();
         PlanDrag(from, AnyPoint());
@@ -120,7 +120,7 @@ Vec2 Monkey::AnyOf() {
 bool Monkey::ShiesAwayFrom(Vec2 point) {
     const Node* hit = _driver.NodeAt(point);
     if (!hit) return false;
-    if (hit->GetInParents<BaseStartButton>()) return !_impatient && !OneIn(4);  // it shops for a while first
+    if (hit->GetInParents<BaseStartButton>()) return !_impatient && !OneIn(12);  // it shops for a while first
     if (hit->GetInParents<ClearPrefsButton>()) return !OneIn(100);
     if (hit->GetInParents<RestartButton>()) return !OneIn(100);
     if (const auto* debug = hit->GetInParents<DebugUI>()) {
