@@ -1,5 +1,7 @@
 #include "screens/popups/get_coins_reward_button.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/fields.h"
 #include "engine/ui/graphics.h"
 #include "frame/level_service.h"
@@ -62,7 +64,7 @@ void GetCoinsRewardButton::CheckToShow() {
 }
 
 void GetCoinsRewardButton::UpdateCoinsView() {
-    coinsText->text = "+" + NumbersConverter::Convert(_inLevelCoinsService->MaxCoinsEarnedInLevel());
+    coinsText->text = fmt::format("+{}", NumbersConverter::Convert(_inLevelCoinsService->MaxCoinsEarnedInLevel()));
 }
 
 void GetCoinsRewardButton::UpdateCooldownView(bool isCooldown) {

@@ -1,5 +1,7 @@
 #include "screens/popups/get_resource_reward_button.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/fields.h"
 #include "engine/ui/graphics.h"
 #include "frame/level_service.h"
@@ -35,7 +37,7 @@ void GetResourceRewardButton::OnAwake() {
         Show();
         countText->text = std::to_string(Count());
     });
-    countText->text = "+" + std::to_string(Count());
+    countText->text = fmt::format("+{}", Count());
 }
 
 std::string_view GetResourceRewardButton::AdsPlacement() const {
