@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ class Fields;
 struct Sprite;
 
 /// One value of a node that a clip can drive. An authored "scale" or "color" track drives several.
-enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Active, Sprite };
+enum class Channel : std::uint8_t { X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Active, Sprite };
 
 /// Whether the channel jumps from key to key, and from state to state, instead of blending.
 constexpr bool IsStepped(Channel channel) {

@@ -57,10 +57,12 @@ std::string Rig::Bind(const RigLayout& layout, Node& root) {
         }
     }
     _bindings.reserve(layout.Slots().size());
+    _targets.reserve(layout.Slots().size());
     for (const RigLayout::Slot& slot : std::span(layout.Slots()).subspan(_bindings.size())) {
-        Binding& binding = _bindings.emplace_back(Binding{slot.channel, slot.node});
+        Binding& binding = _bindings.emplace_back(Binding{.channel = slot.channel, .node = slot.node});
         Node* node = _nodes[slot.node].Get();
-        binding.bound = node && FindField(binding, *node);
+        Target& target = _targets.emplace_back();
+        binding.bound = node && FindTarget(slot.channel, *node, target);
         if (node && !binding.bound) {
             problem = fmt::format(R"(animates the {} of "{}", which has none)",
                                   slot.channel == Channel::Sprite ? "sprite" : "colour", layout.Nodes()[slot.node]);
@@ -69,11 +71,11 @@ std::string Rig::Bind(const RigLayout& layout, Node& root) {
     return problem;
 }
 
-bool Rig::FindField(Binding& binding, Node& node) {
-    switch (binding.channel) {
+bool Rig::FindTarget(Channel channel, Node& node, Target& target) {
+    switch (channel) {
         case Channel::Alpha:
             if (auto* group = node.Get<CanvasGroup>()) {
-                binding.number = &group->alpha;
+                target.number = &group->alpha;
                 return true;
             }
             [[fallthrough]];
@@ -81,21 +83,21 @@ bool Rig::FindField(Binding& binding, Node& node) {
         case Channel::Green:
         case Channel::Blue:
             if (auto* drawable = node.Get<ColoredDrawable>()) {
-                binding.number = &drawable->color[Offset(binding.channel, Channel::Red)];
+                target.number = &drawable->color[Offset(channel, Channel::Red)];
             }
-            return binding.number != nullptr;
+            return target.number != nullptr;
         case Channel::Sprite:
             if (auto* renderer = node.Get<SpriteRenderer>()) {
-                binding.spriteField = &renderer->sprite;
+                target.spriteField = &renderer->sprite;
             } else if (auto* image = node.Get<Image>()) {
-                binding.spriteField = &image->sprite;
+                target.spriteField = &image->sprite;
             }
-            return binding.spriteField != nullptr;
+            return target.spriteField != nullptr;
         default: return true;
     }
 }
 
-void Rig::CaptureRest(Binding& binding, const Node& node) {
+void Rig::CaptureRest(Binding& binding, Target& target, const Node& node) {
     switch (binding.channel) {
         case Channel::X:
         case Channel::Y: binding.rest = node.LocalPosition()[Offset(binding.channel, Channel::X)]; break;
@@ -103,12 +105,12 @@ void Rig::CaptureRest(Binding& binding, const Node& node) {
         case Channel::ScaleX:
         case Channel::ScaleY: binding.rest = node.LocalScale()[Offset(binding.channel, Channel::ScaleX)]; break;
         case Channel::Active: binding.rest = node.IsActiveSelf() ? 1.f : 0.f; break;
-        case Channel::Sprite: binding.restSprite = *binding.spriteField; break;
-        default: binding.rest = *binding.number;
+        case Channel::Sprite: target.restSprite = *target.spriteField; break;
+        default: binding.rest = *target.number;
     }
 }
 
-void Rig::Write(const Binding& binding, Node& node) {
+void Rig::Write(const Binding& binding, const Target& target, Node& node) {
     const float value = binding.value;
     const Vec3 position = node.LocalPosition();
     switch (binding.channel) {
@@ -118,19 +120,18 @@ void Rig::Write(const Binding& binding, Node& node) {
         case Channel::ScaleX: node.SetLocalScale({value, node.LocalScale().y}); break;
         case Channel::ScaleY: node.SetLocalScale({node.LocalScale().x, value}); break;
         case Channel::Active: node.SetActive(value != 0.f); break;
-        case Channel::Sprite: *binding.spriteField = binding.sprite; break;
-        default: *binding.number = std::clamp(value, 0.f, 1.f);  // some easings overshoot
+        case Channel::Sprite: *target.spriteField = binding.mixed ? target.sprite : target.restSprite; break;
+        default: *target.number = std::clamp(value, 0.f, 1.f);  // some easings overshoot
     }
 }
 
 void Rig::BeginPose() {
     for (; _captured < _bindings.size(); ++_captured) {
         Binding& binding = _bindings[_captured];
-        if (binding.bound && _nodes[binding.node]) CaptureRest(binding, *_nodes[binding.node]);
+        if (binding.bound && _nodes[binding.node]) CaptureRest(binding, _targets[_captured], *_nodes[binding.node]);
     }
     for (Binding& binding : _bindings) {
         binding.value = binding.rest;
-        binding.sprite = binding.restSprite;
         binding.mixed = false;
     }
 }
@@ -150,7 +151,7 @@ void Rig::Mix(const AnimationClip& clip, std::span<const int> slots, float time,
         } else if (withStepped) {
             const AnimationKey& key = track.KeyAt(time);
             binding.value = key.value;
-            binding.sprite = key.sprite;
+            _targets[slots[i]].sprite = key.sprite;
             binding.mixed = true;
         }
     }
@@ -162,7 +163,7 @@ void Rig::Apply() {
         Binding& binding = _bindings[i];
         const bool wasWritten = std::exchange(binding.written, binding.mixed);
         if (!binding.bound || (!binding.mixed && !wasWritten)) continue;
-        if (Node* node = _nodes[binding.node].Get()) Write(binding, *node);
+        if (Node* node = _nodes[binding.node].Get()) Write(binding, _targets[i], *node);
     }
 }
 

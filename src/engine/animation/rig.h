@@ -53,28 +53,33 @@ public:
     void Pose(const AnimationClip& clip, std::span<const int> slots, float time);
 
 private:
+    /// Every pose goes over all of these, so they are kept small.
     struct Binding {
         Channel channel;
-        int node;
         bool bound = true;
         bool mixed = false;
         bool written = false;
+        int node;
         float rest = 0.f;
         float below = 0.f;
         float value = 0.f;
-        float* number = nullptr;  // where a colour or alpha goes
+    };
+    /// The rest of a binding to a colour or a sprite.
+    struct Target {
+        float* number = nullptr;
         const Sprite** spriteField = nullptr;
         const Sprite* restSprite = nullptr;
         const Sprite* sprite = nullptr;
     };
 
-    static bool FindField(Binding& binding, Node& node);
-    static void CaptureRest(Binding& binding, const Node& node);
-    static void Write(const Binding& binding, Node& node);
+    static bool FindTarget(Channel channel, Node& node, Target& target);
+    static void CaptureRest(Binding& binding, Target& target, const Node& node);
+    static void Write(const Binding& binding, const Target& target, Node& node);
 
     std::vector<Ref<Node>> _nodes;
     std::vector<Binding> _bindings;
-    std::size_t _captured = 0;  // how many bindings know their rest value
+    std::vector<Target> _targets;  // one for each binding
+    std::size_t _captured = 0;     // how many bindings know their rest value
 };
 
 /// Gives a tree that is at rest the pose that the clip has at `time`. For tools: it is not undone.

@@ -40,13 +40,6 @@ bool Bounds::Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
 }
 
-Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
-    if (degrees == 0.f) return {{scale.x, 0.f}, {0.f, scale.y}, position};
-    const float sine = std::sin(degrees * DegreesToRadians);
-    const float cosine = std::cos(degrees * DegreesToRadians);
-    return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
-}
-
 Vec2 Affine::InversePoint(Vec2 p) const {
     const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
     if (std::abs(determinant) < 1e-20f) return Vec2(0.f);

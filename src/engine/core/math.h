@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -52,7 +53,12 @@ struct Affine {
     Vec2 yAxis{0.f, 1.f};
     Vec2 origin{0.f};
 
-    static Affine From(Vec2 position, float degrees, Vec2 scale);
+    static Affine From(Vec2 position, float degrees, Vec2 scale) {
+        if (degrees == 0.f) return {{scale.x, 0.f}, {0.f, scale.y}, position};
+        const float sine = std::sin(degrees * DegreesToRadians);
+        const float cosine = std::cos(degrees * DegreesToRadians);
+        return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
+    }
 
     Vec2 Direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     Vec2 Point(Vec2 p) const { return Direction(p) + origin; }

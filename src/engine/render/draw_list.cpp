@@ -16,12 +16,26 @@ constexpr float Invisible = 0.5f / 255.f;
 // between.
 constexpr float SeamOverlap = 0.004f;
 
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(channel > 0.f ? std::min(channel, 1.f) * 255.f + 0.5f : 0.f);
+}
+
 Vertex::Rgba ToRgba(const Color& color) {
-    Vertex::Rgba rgba;
-    for (int i = 0; i < 4; ++i) {
-        rgba[i] = static_cast<std::uint8_t>(std::min(std::max(0.f, color[i]), 1.f) * 255.f + 0.5f);
-    }
-    return rgba;
+    if (color == Color(1.f)) return {255, 255, 255, 255};
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+bool IsSliced(const SpriteDraw& draw) {
+    return draw.borderScale > 0.f && draw.sprite->border != glm::vec4(0.f);
+}
+
+/// Inlined, and with copies of its inputs, it works in registers: a battle has three thousand quads a frame.
+[[gnu::always_inline]] inline void SetQuad(Quad& quad, const Affine toScreen, Vec2 topLeft, Vec2 bottomRight,
+                                           const AtlasRegion region, Vertex::Rgba color) {
+    quad[0] = {toScreen.Point(topLeft), region.topLeft, color};
+    quad[1] = {toScreen.Point({bottomRight.x, topLeft.y}), {region.bottomRight.x, region.topLeft.y}, color};
+    quad[2] = {toScreen.Point(bottomRight), region.bottomRight, color};
+    quad[3] = {toScreen.Point({topLeft.x, bottomRight.y}), {region.topLeft.x, region.bottomRight.y}, color};
 }
 
 /// False also for a box that is not finite.
@@ -102,23 +116,24 @@ void DrawList::Add(const SpriteDraw& draw) {
     const Affine toScreen = _view * draw.transform;
     if (!IsOnScreen(toScreen, draw.box)) return;
 
-    AddLayer(draw, toScreen, _atlas.Region(*draw.sprite), draw.color);
-    const float flash = std::min(draw.flash, 1.f) * draw.color.a;
-    if (!(flash > Invisible)) return;
-    if (const AtlasRegion* silhouette = _atlas.Silhouette(*draw.sprite)) {
-        AddLayer(draw, toScreen, *silhouette, {1.f, 1.f, 1.f, flash});
-    }
-}
-
-void DrawList::AddLayer(const SpriteDraw& draw, const Affine& toScreen, const AtlasRegion& region, Color color) {
-    const Vertex::Rgba rgba = ToRgba(color);
     Vec2 span(draw.box.size.x, -draw.box.size.y);  // from the top left to the bottom right
     if (toScreen.xAxis.y == 0.f && toScreen.xAxis.x != 0.f) span.x += 2.f * SeamOverlap / std::abs(toScreen.xAxis.x);
     const Vec2 topLeft = draw.box.center - span * 0.5f;
+    const auto addLayer = [&](const AtlasRegion& region, Vertex::Rgba rgba) {
+        if (IsSliced(draw) || draw.fill < 1.f) return AddPieces(draw, toScreen, topLeft, span, region, rgba);
+        SetQuad(_quads.emplace_back(), toScreen, topLeft, topLeft + span, region, rgba);
+    };
 
-    const bool sliced = draw.borderScale > 0.f && draw.sprite->border != glm::vec4(0.f);
-    if (!sliced && draw.fill >= 1.f) return AddQuad(toScreen, topLeft, topLeft + span, region, rgba);
+    addLayer(_atlas.Region(*draw.sprite), ToRgba(draw.color));
+    const float flash = std::min(draw.flash, 1.f) * draw.color.a;
+    if (!(flash > Invisible)) return;
+    if (const AtlasRegion* silhouette = _atlas.Silhouette(*draw.sprite))
+        addLayer(*silhouette, {255, 255, 255, ToByte(flash)});
+}
 
+void DrawList::AddPieces(const SpriteDraw& draw, const Affine& toScreen, Vec2 topLeft, Vec2 span,
+                         const AtlasRegion& region, Vertex::Rgba rgba) {
+    const bool sliced = IsSliced(draw);
     const glm::vec4 border = sliced ? draw.sprite->border : glm::vec4(0.f);
     const Vec2 length = sliced ? draw.box.size / draw.borderScale : draw.sprite->box.size;
     Cuts columns(border[0], border[2], draw.sprite->box.size.x, length.x);
@@ -132,7 +147,8 @@ void DrawList::AddLayer(const SpriteDraw& draw, const Affine& toScreen, const At
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (columns.box[x + 1] <= columns.box[x] || rows.box[y + 1] <= rows.box[y]) continue;
-            AddQuad(toScreen, corner(x, y), corner(x + 1, y + 1), {uv(x, y), uv(x + 1, y + 1)}, rgba);
+            SetQuad(_quads.emplace_back(), toScreen, corner(x, y), corner(x + 1, y + 1), {uv(x, y), uv(x + 1, y + 1)},
+                    rgba);
         }
     }
 }
@@ -160,7 +176,9 @@ void DrawList::Add(const TextDraw& draw) {
             ForEachGlyph(line, [&](int glyph) {
                 const auto& [region, box] = images[glyph];
                 const Vec2 half(box.size.x * 0.5f, box.size.y * -0.5f);
-                if (half.x > 0.f) AddQuad(toScreen, pen + box.center - half, pen + box.center + half, region, rgba);
+                if (half.x > 0.f)
+                    SetQuad(_quads.emplace_back(), toScreen, pen + box.center - half, pen + box.center + half, region,
+                            rgba);
                 pen.x += _atlas.Advance(glyph);
             });
             pen.y -= LineHeight;
@@ -169,15 +187,6 @@ void DrawList::Add(const TextDraw& draw) {
     const Atlas::GlyphSet& glyphs = _atlas.Glyphs(glm::length(toScreen.yAxis));
     if (draw.outlined) addGlyphs(glyphs.outlines, {OutlineColor, draw.color.a});
     addGlyphs(glyphs.letters, draw.color);
-}
-
-void DrawList::AddQuad(const Affine& toScreen, Vec2 topLeft, Vec2 bottomRight, const AtlasRegion& region,
-                       Vertex::Rgba color) {
-    Quad& quad = _quads.emplace_back();
-    quad[0] = {toScreen.Point(topLeft), region.topLeft, color};
-    quad[1] = {toScreen.Point({bottomRight.x, topLeft.y}), {region.bottomRight.x, region.topLeft.y}, color};
-    quad[2] = {toScreen.Point(bottomRight), region.bottomRight, color};
-    quad[3] = {toScreen.Point({topLeft.x, bottomRight.y}), {region.topLeft.x, region.bottomRight.y}, color};
 }
 
 }  // namespace stackwagon

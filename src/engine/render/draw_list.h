@@ -69,8 +69,9 @@ public:
     std::span<const Quad> Quads() const { return _quads; }
 
 private:
-    void AddLayer(const SpriteDraw& draw, const Affine& toScreen, const AtlasRegion& region, Color color);
-    void AddQuad(const Affine& toScreen, Vec2 topLeft, Vec2 bottomRight, const AtlasRegion& region, Vertex::Rgba color);
+    /// For a sprite that is sliced or not wholly filled.
+    void AddPieces(const SpriteDraw& draw, const Affine& toScreen, Vec2 topLeft, Vec2 span, const AtlasRegion& region,
+                   Vertex::Rgba rgba);
 
     Atlas& _atlas;
     Affine _view;

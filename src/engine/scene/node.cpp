@@ -167,12 +167,10 @@ void Node::MarkStale() {
 }
 
 void Node::UpdateWorld() const {
-    _world = Affine::From(_localPosition, _localRotation, _localScale);
-    _worldZ = _localPosition.z;
-    if (_parent) {
-        _world = _parent->LocalToWorld() * _world;
-        _worldZ += _parent->_worldZ;
-    }
+    if (_parent && _parent->_stale) _parent->UpdateWorld();
+    const Affine local = Affine::From(_localPosition, _localRotation, _localScale);
+    _world = _parent ? _parent->_world * local : local;
+    _worldZ = _parent ? _parent->_worldZ + _localPosition.z : _localPosition.z;
     _stale = false;
 }
 

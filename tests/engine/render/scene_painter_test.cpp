@@ -56,6 +56,34 @@ TEST_F(Painting, GroupsNestAndEqualOrdersFollowTheHierarchy) {
     EXPECT_EQ(Drawn(), (std::vector{4, 6, 5, 1, 2, 3}));
 }
 
+TEST_F(Painting, AGroupFollowsEveryChangeBetweenFrames) {
+    Node& group = AddGroup(0).Owner();
+    Node& limb = rig.scene.CreateNode("Limb", &group);
+    Node& first = AddSprite(1, 0, &limb);
+    Node& second = AddSprite(2, 0, &limb);
+    Node& outsider = AddSprite(3, -1);
+    EXPECT_EQ(Drawn(), (std::vector{3, 1, 2}));
+
+    first.MoveToLastSibling();
+    EXPECT_EQ(Drawn(), (std::vector{3, 2, 1}));
+    outsider.Require<SpriteRenderer>().sortingOrder = 0;
+    outsider.SetParent(&limb);
+    EXPECT_EQ(Drawn(), (std::vector{2, 1, 3}));
+    second.Require<SpriteRenderer>().sortingOrder = 1;
+    EXPECT_EQ(Drawn(), (std::vector{1, 3, 2}));
+    first.SetActive(false);
+    EXPECT_EQ(Drawn(), (std::vector{3, 2}));
+    outsider.SetParent(nullptr);
+    EXPECT_EQ(Drawn(), (std::vector{2, 3}));
+
+    auto& fader = limb.Add<CanvasGroup>();
+    EXPECT_EQ(Drawn(), (std::vector{2, 3}));
+    fader.alpha = 0.f;
+    EXPECT_EQ(Drawn(), (std::vector{3}));
+    fader.alpha = 1.f;
+    EXPECT_EQ(Drawn(), (std::vector{2, 3}));
+}
+
 TEST_F(Painting, APixelCanvasIsOverTheWorldAndIgnoresTheCamera) {
     Node& camera = rig.scene.CreateNode("Camera");
     camera.Add<Camera>();

@@ -6,7 +6,6 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "engine/ui/ui_system.h"
 #include "gameplay/coins/flying_coin_controller.h"
 #include "gameplay/tower/block.h"
 #include "gameplay/weapons/block_weapon.h"
@@ -53,10 +52,7 @@ std::optional<float> Seat::Read(const Label& label) {
 bool Seat::CanTap(const Component* button) const {
     if (!button) return false;
     const UiButton* control = button->Owner().Get<UiButton>();
-    if (!control || !control->IsInteractable()) return false;
-    const UiSystem& ui = _driver.GetScene().Systems().ui;
-    const Node* hit = ui.HitTest(ui.ScreenPointOf(button->Owner()));
-    return hit && hit->GetInParents<UiButton>() == control;
+    return control && _driver.CanTap(*control);
 }
 
 bool Seat::TryTap(const Component* button) {
