@@ -39,7 +39,7 @@ bool IsSliced(const SpriteDraw& draw) {
 }
 
 /// False also for a box that is not finite.
-bool IsOnScreen(const Affine& toScreen, const Bounds& box) {
+[[gnu::always_inline]] inline bool IsOnScreen(const Affine& toScreen, const Bounds& box) {
     const Vec2 center = toScreen.Point(box.center);
     const Vec2 x = toScreen.xAxis * box.size.x;
     const Vec2 y = toScreen.yAxis * box.size.y;

@@ -21,13 +21,13 @@ void CollectContents(const Node& node, DrawOrder& contents);
 void Collect(const Node& node, DrawOrder& contents) {
     if (!node.IsActive()) return;
     const SortingGroup* group = nullptr;
-    for (const auto& component : node.Components()) {
+    for (const Component* component : node.DrawingComponents()) {
         if (!component->IsRunning()) continue;
         const DrawRole role = component->RoleInDrawing();
         // These two turn into each other without a new revision.
         if (role == DrawRole::ShowsSubtree || role == DrawRole::HidesSubtree) contents.revision.reset();
         if (role == DrawRole::HidesSubtree) return;
-        if (role == DrawRole::SortingGroup) group = static_cast<const SortingGroup*>(component.get());
+        if (role == DrawRole::SortingGroup) group = static_cast<const SortingGroup*>(component);
     }
     if (group) {
         Append(contents, nullptr, group);
@@ -37,9 +37,9 @@ void Collect(const Node& node, DrawOrder& contents) {
 }
 
 void CollectContents(const Node& node, DrawOrder& contents) {
-    for (const auto& component : node.Components()) {
+    for (const Component* component : node.DrawingComponents()) {
         if (!component->IsRunning() || component->RoleInDrawing() != DrawRole::Drawable) continue;
-        Append(contents, static_cast<const Drawable*>(component.get()), nullptr);
+        Append(contents, static_cast<const Drawable*>(component), nullptr);
     }
     for (const auto& child : node.Children()) Collect(*child, contents);
 }

@@ -18,6 +18,7 @@ class Scene;
 class Tweener;
 
 /// What a running component means to the picture. Asking is many times cheaper than a cast per component and frame.
+/// One that has a role keeps having one.
 enum class DrawRole { None, Drawable, SortingGroup, ShowsSubtree, HidesSubtree };
 
 /// A piece of behaviour on a node.

@@ -176,6 +176,7 @@ void Node::UpdateWorld() const {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
+    if (component->RoleInDrawing() != DrawRole::None) _drawingComponents.push_back(component.get());
     return *_components.emplace_back(std::move(component));
 }
 

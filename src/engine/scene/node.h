@@ -81,6 +81,8 @@ public:
     // Components
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Those of its components that have a `DrawRole`.
+    const std::vector<Component*>& DrawingComponents() const { return _drawingComponents; }
 
     /// Adds a component, lets `setUp` fill its fields, then runs its creation step. See also `Container::AddComponent`.
     template <class T, class SetUp>
@@ -165,9 +167,10 @@ private:
     mutable Affine _world;
     mutable float _worldZ = 0.f;
     std::uint64_t _revision = 0;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Component*> _drawingComponents;
 
     Scene* _scene;
+    std::vector<std::unique_ptr<Component>> _components;
     bool _kept = false;
     bool _doomed = false;  // being removed: nothing activates it again
     int _layer = 0;
