@@ -236,7 +236,7 @@ TEST(Battle, AHundredUnitsStayOnTheFieldForTwoMinutes) {
     EXPECT_EQ(game.CurrentPhase(), Phase::Playing);
 }
 
-TEST(Battle, OneSeedGivesOneRun) {
+TEST(Battle, OneSeedGivesOneAttemptToItsEnd) {
     const auto play = [](std::uint64_t seed, bool armed) {
         BattleRig game({.seed = seed, .prepareSave = armed ? SixBlocks(true) : nullptr});
         game.StartAttempt();
@@ -245,7 +245,7 @@ TEST(Battle, OneSeedGivesOneRun) {
         game.Press({800, 900});
         game.Wait(Second);
         game.Release();
-        game.Wait(8 * Second);
+        EXPECT_TRUE(game.Until([&] { return game.CurrentPhase() != Phase::Playing; }, 300 * Second));
         return game.State();
     };
     for (const bool armed : {false, true}) {
