@@ -53,7 +53,8 @@ Driver::Driver(const DriverOptions& options)
       _settings(OpenSave(options)),
       _wallClockStart(options.wallClockStart),
       _game({_content->Get(), *_settings, _application, options.network ? *options.network : _silentNetwork},
-            options.build, options.seed, options.sdk) {
+            options.build, options.seed, options.sdk),
+      _beforeTick(options.beforeTick) {
     _application.identifier = options.build.applicationId;
     UpdateWallClock();
     FollowPhases();
@@ -89,6 +90,7 @@ void Driver::SkipWallClock(std::chrono::seconds time) {
 
 void Driver::Wait(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (_beforeTick) _beforeTick();
         GetEngine().Tick();
         UpdateWallClock();
     }

@@ -26,6 +26,8 @@ struct DriverOptions {
     std::optional<std::filesystem::path> saveFolder{};
     /// Writes to the save before the game boots.
     std::function<void(SettingsStore&)> prepareSave{};
+    /// Called before every tick, so that someone outside can follow the run frame by frame.
+    std::function<void()> beforeTick{};
     /// Without any, that of `SourceContentFolder`, read once for all drivers.
     std::shared_ptr<GameContent> content{};
     /// Not the configured ones, so that a run is the same in every build.
@@ -96,6 +98,7 @@ private:
     SilentNetwork _silentNetwork;
     Game _game;
     std::unique_ptr<Display> _display;
+    std::function<void()> _beforeTick;
     Phase _levelPhase = Phase::Boot;
     Ref<Component> _logo;
 };

@@ -1,27 +1,38 @@
 #include <fmt/core.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <ostream>
-#include <thread>
+#include <sstream>
 
 #include "engine/core/log.h"
-#include "engine/ui/controls.h"
 #include "frame/player_keys.h"
-#include "gameplay/boosters/resource_spawn_service.h"
-#include "gameplay/prices.h"
 #include "gameplay/tower/block_data_storage.h"
+#include "gameplay/tower/tower_blocks_service.h"
+#include "playtest/kill/shopper.h"
 #include "playtest/modes/modes.h"
-#include "screens/shop/upgrade_energy_speed_button.h"
 
 namespace stackwagon {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int Fortune = 1'000'000'000;
 constexpr int BootFrames = 10 * GameClock::TicksPerSecond;
-constexpr int MostPurchases = 10'000;  // so that a shopper whose killer has died does not live for ever
+constexpr int MostDeeds = 100'000;  // so that a shopper whose killer has died does not live for ever
+/// A kill comes in one of the shopper's first so many marked frames: a few deeds of each kind, on average.
+constexpr int LongestLife = 1200;
+constexpr std::size_t FramesTimed = 15;
+/// A kill that waits for the save to be written strikes this long after the file begins to change, at most.
+constexpr auto LongestDelayAfterWrite = std::chrono::microseconds(100);
+/// And it waits no more frames than this for the write.
+constexpr int LongestWaitForWrite = 600;
 
 /// A save folder of its own, removed with it.
 class ScratchFolder {
@@ -43,81 +54,239 @@ private:
     std::filesystem::path _path;
 };
 
-void AwaitShop(Driver& driver) {
-    if (!driver.Until(Phase::Shop, BootFrames)) throw std::runtime_error("the shop does not open");
-}
+/// What the shoppers finished, over all kills.
+struct Tally {
+    int purchases = 0;
+    int sales = 0;
+    int reorderings = 0;
+    int payouts = 0;
+    int doubled = 0;
+};
 
-/// Buys at random, and writes a byte to `tapped` after each purchase. Returns when nothing is left to buy.
-void Shop(const DriverOptions& options, int tapped) {
-    Driver driver(options);
-    AwaitShop(driver);
-    RandomSource random(options.seed);
-    for (int purchase = 0; purchase < MostPurchases; ++purchase) {
-        std::vector<ShopButton*> offers;
-        const auto findOffers = [&] {
-            offers = driver.GetScene().FindAll<ShopButton>();
-            std::erase_if(offers, [&](const ShopButton* offer) { return !driver.CanTap(*offer->Button); });
-            return !offers.empty();
-        };
-        if (!driver.Until(findOffers, BootFrames)) return;
-        driver.Tap(driver.CenterOf(offers[random.Range(0, static_cast<int>(offers.size()))]->Owner()));
-        if (write(tapped, "+", 1) != 1) return;
+/// Runs in the shopping process.
+[[noreturn]] void Shop(DriverOptions options, int pipe) {
+    ShopperReports reports(pipe);
+    try {
+        options.beforeTick = [&reports] { reports.Tick(); };
+        Driver driver(options);
+        Shopper(driver, reports, options.seed).Run(MostDeeds);
+        _exit(0);
+    } catch (const std::exception& error) {
+        reports.Tell(fmt::format("error {}", error.what()));
+        _exit(1);
     }
 }
 
-/// Kills a shopping process somewhere within its next few purchases. False if it had run out of things to buy.
-bool KillShopper(const DriverOptions& options, RandomSource& random) {
+/// The parent's side of the pipe: keeps the ledger, and kills the shopper in its chosen frame.
+///
+/// Half of the kills come at a random moment of that frame. The others wait from there for the save file to change,
+/// and strike while the game writes it: a commit takes a small part of a frame, and a kill in the middle of it is what
+/// tells a save that is written all at once from one that is not.
+class Killer {
+public:
+    Killer(pid_t shopper, Ledger& ledger, Tally& tally, RandomSource& random)
+        : _shopper(shopper),
+          _ledger(ledger),
+          _tally(tally),
+          _random(random),
+          _target(random.Range(1, LongestLife + 1)),
+          _awaitsWrite(random.Range(0, 2) == 1) {}
+
+    void Read(std::string_view bytes) {
+        for (const char byte : bytes) {
+            if (_line.empty() && byte == '.') {
+                OnFrame();
+            } else if (byte == '\n') {
+                OnLine(_line);
+                _line.clear();
+            } else {
+                _line += byte;
+            }
+        }
+    }
+
+    /// Whether it is waiting for the save to change.
+    bool AwaitsWrite() const { return !_killed && _awaitsWrite && _frames >= _target; }
+    /// The save has changed.
+    void OnWrite() {
+        if (!AwaitsWrite()) return;
+        Wait(std::chrono::duration_cast<Clock::duration>(LongestDelayAfterWrite * _random.Range(0.f, 1.f)));
+        Kill();
+    }
+
+    bool HasKilled() const { return _killed; }
+    /// What the shopper or its books said was wrong.
+    const std::optional<std::string>& Error() const { return _error; }
+
+private:
+    void OnFrame() {
+        const Clock::time_point now = Clock::now();
+        if (_frames > 0) _frameTimes[(_frames - 1) % FramesTimed] = now - _lastFrame;
+        _lastFrame = now;
+        ++_frames;
+        if (_killed) return;
+        if (_awaitsWrite) {
+            if (_frames == _target + LongestWaitForWrite) Kill();
+        } else if (_frames == _target) {
+            Wait(std::chrono::duration_cast<Clock::duration>(MedianFrameTime() * _random.Range(0.f, 1.f)));
+            Kill();
+        }
+    }
+
+    Clock::duration MedianFrameTime() const {
+        std::array<Clock::duration, FramesTimed> sorted = _frameTimes;
+        const std::size_t count = std::min<std::size_t>(_frames - 1, FramesTimed);
+        if (count == 0) return {};
+        std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
+        return sorted[count / 2];
+    }
+
+    /// Watches the clock, since a sleep would oversleep by more than a frame takes.
+    static void Wait(Clock::duration time) {
+        for (const Clock::time_point end = Clock::now() + time; Clock::now() < end;) {
+        }
+    }
+
+    void Kill() {
+        kill(_shopper, SIGKILL);
+        _killed = true;
+    }
+
+    void OnLine(const std::string& line) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word == "begin") {
+            words >> word;
+            _ledger.Begin(FindDeed(word).value_or(Deed::None));
+            _doubled = false;
+        } else if (word == "announce") {
+            std::int64_t coins = 0;
+            words >> coins >> word;
+            _ledger.Announce(coins);
+            _doubled = word == "doubled";
+        } else if (word == "collect") {
+            _ledger.Collect();
+        } else if (word == "finish") {
+            Books books;
+            int done = 0;
+            words >> books.wallet >> books.blocks >> books.energy >> done;
+            if (done) Count(_ledger.Current());
+            if (auto error = _ledger.Finish(books); error && !_error) _error = std::move(error);
+        } else if (word == "error") {
+            if (!_error) _error = "the shopper gave up: " + line.substr(word.size() + 1);
+        } else if (!_error) {
+            _error = "the shopper says " + line;
+        }
+    }
+
+    void Count(Deed deed) {
+        switch (deed) {
+            case Deed::Purchase: ++_tally.purchases; break;
+            case Deed::Sale: ++_tally.sales; break;
+            case Deed::Reordering: ++_tally.reorderings; break;
+            case Deed::Payout:
+                ++_tally.payouts;
+                _tally.doubled += _doubled ? 1 : 0;
+                break;
+            case Deed::None: break;
+        }
+    }
+
+    pid_t _shopper;
+    Ledger& _ledger;
+    Tally& _tally;
+    RandomSource& _random;
+    int _target;  // the marked frame in which to kill, or from which to await a write
+    bool _awaitsWrite;
+    int _frames = 0;
+    Clock::time_point _lastFrame;
+    std::array<Clock::duration, FramesTimed> _frameTimes{};
+    std::string _line;
+    bool _killed = false;
+    bool _doubled = false;
+    std::optional<std::string> _error;
+};
+
+/// Tells when the files in a folder change.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::filesystem::path& folder) : _descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (_descriptor < 0 || inotify_add_watch(_descriptor, folder.c_str(), IN_MODIFY) < 0) {
+            throw std::runtime_error("cannot watch " + folder.string());
+        }
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    ~FolderWatch() { close(_descriptor); }
+
+    int Descriptor() const { return _descriptor; }
+    /// Takes the changes seen so far, and tells whether there were any.
+    bool Forget() {
+        alignas(inotify_event) std::array<char, 4096> events;
+        bool any = false;
+        while (read(_descriptor, events.data(), events.size()) > 0) any = true;
+        return any;
+    }
+
+private:
+    int _descriptor;
+};
+
+/// Lets a shopper go on from the save and kills it. Throws what went wrong.
+void KillShopper(const DriverOptions& options, Ledger& ledger, Tally& tally, RandomSource& random) {
+    FolderWatch writes(*options.saveFolder);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t shopper = fork();
     if (shopper < 0) throw std::runtime_error("cannot start a process");
     if (shopper == 0) {
         close(pipeEnds[0]);
-        try {
-            Shop(options, pipeEnds[1]);
-            _exit(0);
-        } catch (const std::exception& error) {
-            LogError(error.what());
-            _exit(1);
-        }
+        Shop(options, pipeEnds[1]);
     }
     close(pipeEnds[1]);
 
-    // The time between two purchases sets the scale, so that the kill may hit any part of one on any machine.
-    char byte = 0;
-    bool shopping = read(pipeEnds[0], &byte, 1) == 1;
-    const auto first = std::chrono::steady_clock::now();
-    shopping = shopping && read(pipeEnds[0], &byte, 1) == 1;
-    if (shopping) {
-        std::this_thread::sleep_for((std::chrono::steady_clock::now() - first) * random.Range(0.f, 5.f));
-        kill(shopper, SIGKILL);
+    Killer killer(shopper, ledger, tally, random);
+    std::array<char, 4096> buffer;
+    std::array<pollfd, 2> sources{
+        {{.fd = pipeEnds[0], .events = POLLIN}, {.fd = writes.Descriptor(), .events = POLLIN}}};
+    for (bool open = true; open;) {
+        // The reports come first, so that only a write after the frame that arms the kill can set it off.
+        if (poll(sources.data(), sources.size(), -1) < 0 && errno != EINTR) break;
+        if (sources[0].revents != 0) {
+            const bool awaited = killer.AwaitsWrite();
+            const ssize_t count = read(pipeEnds[0], buffer.data(), buffer.size());
+            if (count > 0) killer.Read({buffer.data(), static_cast<std::size_t>(count)});
+            open = count > 0 || (count < 0 && errno == EINTR);
+            if (!awaited && killer.AwaitsWrite()) writes.Forget();
+        }
+        if (sources[1].revents != 0 && writes.Forget()) killer.OnWrite();
     }
+    close(pipeEnds[0]);
     int status = 0;
     waitpid(shopper, &status, 0);
-    close(pipeEnds[0]);
 
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    throw std::runtime_error("the shopper failed by itself");
+    if (killer.Error()) throw std::runtime_error(*killer.Error());
+    if (!killer.HasKilled() || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        throw std::runtime_error("the shopper ended by itself");
+    }
 }
 
-struct Books {
-    std::int64_t wallet = 0;
-    std::int64_t blocks = 0;
-    std::int64_t energy = 0;
-};
-
-/// Boots the game on the save, and reads where the coins have gone.
+/// Boots the game on the save as the player would, and reads where the coins have gone.
 Books ReadBooks(const DriverOptions& options) {
-    Driver driver(options);
-    AwaitShop(driver);
-    Books books{.wallet = driver.State().wallet};
-    for (const auto& block : BlockDataStorage(driver.Save()).GetBlocksList()) books.blocks += block->cost;
-    const auto& offer = *driver.GetScene().Find<UpgradeEnergySpeedButton>(Search::IncludeInactive);
-    for (int level = 1; level < driver.Service<ResourceSpawnService>().ResourceRefillLevel(); ++level) {
-        books.energy += GrownPrice(offer.startPrice, offer.priceCoef, level);
+    std::string tower;
+    {
+        const SettingsStore save(*options.saveFolder);
+        tower = save.GetString(PlayerKeys::BlocksDataKey, "{}");
     }
-    return books;
+    const auto saved = BlockDataStorage::SerializableBlocksList::FromJson(tower);
+    if (!saved) throw std::runtime_error("the saved tower cannot be read: " + tower);
+
+    Driver driver(options);
+    if (!driver.Until(Phase::Shop, BootFrames)) throw std::runtime_error("the game does not boot to the shop");
+    if (driver.Service<TowerBlocksService>().GameplayBlocks().size() != saved->list.size()) {
+        throw std::runtime_error("the game does not build the saved tower: " + tower);
+    }
+    return CountCoins(driver);
 }
 
 void StartAfresh(const std::filesystem::path& folder) {
@@ -136,28 +305,22 @@ int RunKill(DriverOptions options, int count, std::ostream& out) {
     RandomSource random(options.seed);
 
     StartAfresh(folder.Path());
-    std::int64_t wallet = Fortune;
-    for (int kills = 0; kills < count;) {
+    Ledger ledger(ReadBooks(options));
+    Tally tally;
+    for (int kills = 1; kills <= count; ++kills) {
         ++options.seed;
-        if (!KillShopper(options, random)) {
-            if (ReadBooks(options).wallet == Fortune) return ReportError("the shop sells nothing", out);
-            StartAfresh(folder.Path());
-            wallet = Fortune;
-            continue;
+        try {
+            KillShopper(options, ledger, tally, random);
+            const Books books = ReadBooks(options);
+            if (const auto error = ledger.Audit(books)) throw std::runtime_error(*error);
+            ledger.Restart(books);
+        } catch (const std::exception& error) {
+            return ReportError(fmt::format("kill {} (seed {}): {}", kills, options.seed, error.what()), out);
         }
-        ++kills;
-        const Books books = ReadBooks(options);
-        // The shopper had finished two purchases, so a wallet that has not shrunk means that they were lost.
-        if (books.wallet + books.blocks + books.energy != Fortune || books.wallet >= wallet) {
-            return ReportError(
-                fmt::format("kill {}: of {} coins, {} are in the wallet ({} before), {} in blocks and {} "
-                            "in energy upgrades",
-                            kills, Fortune, books.wallet, wallet, books.blocks, books.energy),
-                out);
-        }
-        wallet = books.wallet;
     }
-    out << fmt::format(R"({{"kills":{}}})", count) << std::endl;
+    out << fmt::format(R"({{"kills":{},"purchases":{},"sales":{},"reorderings":{},"payouts":{},"doubled":{}}})", count,
+                       tally.purchases, tally.sales, tally.reorderings, tally.payouts, tally.doubled)
+        << std::endl;
     return 0;
 }
 
