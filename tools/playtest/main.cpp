@@ -83,7 +83,8 @@ int Run(int argc, char** argv) {
     monkeyMode.callback([&] { exitCode = RunMonkey(common.ForDriver(), monkey, std::cout); });
 
     int kills = 200;
-    app.add_subcommand("kill", "Kill a shopping process at random moments and check its save")
+    app.add_subcommand("kill",
+                       "Kill a process that shops, sells and collects payouts at random moments, and check its save")
         ->callback([&] { exitCode = RunKill(common.ForDriver(), kills, std::cout); })
         ->add_option("--count", kills, "How often")
         ->check(CLI::PositiveNumber)

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <csignal>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -308,7 +308,8 @@ int RunKill(DriverOptions options, int count, std::ostream& out) {
     Ledger ledger(ReadBooks(options));
     Tally tally;
     for (int kills = 1; kills <= count; ++kills) {
-        ++options.seed;
+        // Not the next seed, so that runs with seeds close together do not send the same shoppers.
+        options.seed = static_cast<std::uint64_t>(random.Range(0, std::numeric_limits<int>::max()));
         try {
             KillShopper(options, ledger, tally, random);
             const Books books = ReadBooks(options);

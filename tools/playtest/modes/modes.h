@@ -34,7 +34,8 @@ struct MonkeyOptions {
 /// Plays at random, and checks the invariants after every frame. An exception counts as a broken one.
 int RunMonkey(DriverOptions options, const MonkeyOptions& run, std::ostream& out);
 
-/// Kills a process while it shops, `count` times, and checks each time that the save accounts for every coin.
+/// Kills a process while it buys, sells, reorders and collects payouts, `count` times, and checks each time that the
+/// save accounts for every coin. Prints what the process had done by then.
 int RunKill(DriverOptions options, int count, std::ostream& out);
 
 struct BenchOptions {
