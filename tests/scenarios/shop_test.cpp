@@ -151,7 +151,7 @@ TEST(Shop, AButtonOneCoinShortIsGreyAndSellsNothing) {
     }
 }
 
-TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndPicksNoBlock) {
+TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndAPressOnOnePicksNoBlock) {
     ShopRig game(ShopRig::Owning(ShopRig::Fortune, {first, none, second, none, third, none}));
     std::vector<Bounds> taken;
     for (const auto& block : game.Blocks()) {
@@ -176,13 +176,32 @@ TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndPicksNoBlock) {
         for (const float side : {-1.f, 1.f}) {
             game.Press(box.center + Vec2(side * (box.Extents().x - 2.f), 0.f));
             EXPECT_LT(button->Owner().LocalScale().x, 1.f) << "something else took the press";
-            game.Move(game.At(*game.Blocks()[2]));
-            game.Move(game.At(*game.Blocks()[3]));
+            game.Wait(3);
             EXPECT_FALSE(game.Find("PickFrame"));
+            game.Move({10.f, 1300.f});  // off it, onto nothing, so that it does not click
             game.Release();
         }
     }
     EXPECT_EQ(game.SavedTower(), saved);
+}
+
+TEST(Shop, APressThatSlidesFromAButtonOntoABlockPicksItAndNeverClicks) {
+    ShopRig game(ShopRig::Owning(ShopRig::Fortune, {first, second, third}));
+    const AddBlockButton& button = game.The<AddBlockButton>();
+    const int wallet = game.Wallet();
+    game.Press(game.At(button));
+    game.Wait(3);
+    EXPECT_FALSE(game.Find("PickFrame"));
+    game.Move(game.At(*game.Blocks()[1]));
+    EXPECT_TRUE(game.Find("PickFrame"));
+    EXPECT_EQ(button.Owner().LocalScale().x, 1.f) << "the button still holds the press";
+
+    game.Move(game.At(button));
+    game.Release();
+    game.Rest();
+    EXPECT_EQ(game.Wallet(), wallet);
+    EXPECT_EQ(game.Blocks().size(), 3u);
+    ExpectSoundTower(game);
 }
 
 TEST(Shop, ACoinThatLandsAfterTheStartDoesNotPutBlocksOnSale) {

@@ -105,6 +105,14 @@ void UiSystem::Release(Vec2 point) {
     MoveOver(nullptr, point);
 }
 
+void UiSystem::TakeOverPress(Vec2 point) {
+    // Stopped ones too, or they would stay pressed.
+    for (const Ref<Component>& handler : std::exchange(_pressedHandlers, {})) {
+        if (handler) dynamic_cast<PointerHandler&>(*handler).OnPointerUp(point);
+    }
+    _pressed = nullptr;
+}
+
 void UiSystem::MoveOver(Node* node, Vec2 point) {
     const Ref<Node> previous = std::exchange(_underPointer, node);
     if (previous.Get() != node) Send(RunningHandlers(previous.Get()), &PointerHandler::OnPointerExit);
