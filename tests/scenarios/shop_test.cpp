@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "engine/render/atlas.h"
+#include "engine/render/scene_painter.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
@@ -365,6 +367,31 @@ TEST(Shop, TheBlockPriceFollowsTheTowerAfterASaleAndAfterAWin) {
     game.Rest();
     game.WinLevel();
     EXPECT_EQ(add.priceText->text, std::to_string(firstPrice));
+}
+
+TEST(Shop, TheRefundStaysOnTopOfABlockHeldOverTheBin) {
+    ShopRig game(ShopRig::Owning(0, {second}));
+    const SellArea& bin = game.The<SellArea>();
+    const Node& coin = *bin.priceText->Owner().Find("Coin");
+    game.Carry(0, game.At(bin) + Vec2(10.f, 60.f));  // the block's middle over the refund
+    const Block& held = *game.Blocks()[0];
+    ASSERT_TRUE(bin.IsOverlapped(held.Bounds()));
+    ASSERT_EQ(bin.priceText->text, std::to_string(held.blockData->cost));
+    const Bounds covered{game.At(held), held.Bounds().size * static_cast<float>(Screen::PixelsPerUnit)};
+    ASSERT_TRUE(covered.Contains(game.At(*bin.priceText)) && covered.Contains(game.CenterOf(coin)));
+
+    Atlas atlas(game.GetScene().Systems().content.Sprites(), 0.1f);
+    ScenePainter painter(atlas);
+    const std::span<const Quad> quads = painter.Paint(game.GetScene());
+    const Quad* top = nullptr;
+    for (const Quad& quad : quads) {
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (const Vertex& corner : quad) low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+        if (Bounds{(low + high) * 0.5f, high - low}.Contains(game.CenterOf(coin))) top = &quad;
+    }
+    ASSERT_TRUE(top);
+    EXPECT_TRUE((*top)[0].uv == atlas.Region(*coin.Require<Image>().sprite).topLeft) << "something covers the refund";
+    game.Release();
 }
 
 TEST(Shop, ADragThatTheLevelInterruptsEndsAsADropWithoutASale) {
