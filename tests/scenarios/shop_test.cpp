@@ -198,7 +198,8 @@ TEST(Shop, NoBlockShowsItsPanelOnceTheLevelHasStarted) {
 
     game.StartAttempt();
     for (int second = 0; second < 3; ++second) {
-        for (const int block : {0, 1}) EXPECT_FALSE(ShowsItsPanel(game, block)) << "block " << block << ", " << second;
+        for (const int block : {0, 1})
+            EXPECT_FALSE(ShowsItsPanel(game, block)) << "block " << block << ", " << second << " s in";
         game.Wait(ShopRig::Second);
     }
 }
