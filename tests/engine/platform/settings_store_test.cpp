@@ -47,6 +47,12 @@ private:
     sqlite3* _outsider = nullptr;
 };
 
+/// Of a file that is missing, the largest size there is.
+std::uintmax_t SizeOf(const fs::path& file) {
+    std::error_code missing;
+    return fs::file_size(file, missing);
+}
+
 long LinesLoggedBy(const std::function<void()>& action) {
     testing::internal::CaptureStderr();
     action();
@@ -149,10 +155,10 @@ TEST_F(Saves, ThatAreDamagedAreSetAsideWithTheirLogsAndNoneOverwritesAnother) {
         SaveCoins(k);
         const std::string logged = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::ranges::count(logged, '\n'), 1);
-        EXPECT_NE(logged.find(fs::path(asides[k]).concat(".").string()), std::string::npos) << logged;
+        EXPECT_TRUE(logged.find(fs::path(asides[k]).concat(".").string()) != std::string::npos) << logged;
         for (int kept = 0; kept <= k; ++kept) {
-            EXPECT_EQ(fs::file_size(asides[kept]), 5000u + kept);
-            EXPECT_EQ(fs::file_size(fs::path(asides[kept]).concat("-wal")), 100u + kept);
+            EXPECT_EQ(SizeOf(asides[kept]), 5000u + kept);
+            EXPECT_EQ(SizeOf(fs::path(asides[kept]).concat("-wal")), 100u + kept);
         }
         EXPECT_EQ(SettingsStore(folder).GetInt("coins"), k);
     }
