@@ -29,6 +29,7 @@ std::vector<std::ptrdiff_t> HierarchyPath(const Node& leaf) {
 /// Of two drawables, the one with the greater depth is drawn on top.
 struct Depth {
     bool inScreenSpace = false;
+    bool overWorld = false;
     std::vector<std::pair<int, std::vector<std::ptrdiff_t>>> orders;  // of its groups, outermost first, then its own
 
     explicit Depth(const Drawable& drawable) {
@@ -37,8 +38,10 @@ struct Depth {
             const auto* group = node->Get<SortingGroup>();
             if (!group || !group->IsRunning()) continue;
             inScreenSpace |= group->IsInScreenSpace();
+            overWorld |= group->overWorld;
             orders.emplace(orders.begin(), group->sortingOrder, HierarchyPath(*node));
         }
+        overWorld = overWorld && !inScreenSpace;
     }
 
     auto operator<=>(const Depth&) const = default;
