@@ -204,7 +204,7 @@ TEST(Monkey, FailsARunWhoseCrowdNeverGrewToTheExpectedSize) {
         const std::string lines = out.str();
         EXPECT_NE(lines.find(R"("peakUnits":0)"), std::string::npos) << lines;
         EXPECT_EQ(exitCode, expected);
-        EXPECT_EQ(lines.find(R"({"error":"the crowd never grew past 0 units, short of 1"})") != std::string::npos,
+        EXPECT_EQ(lines.find(R"({"error":"the crowd peaked at 0 units, short of 1"})") != std::string::npos,
                   expected == 1)
             << lines;
     }

@@ -112,8 +112,7 @@ int RunMonkey(DriverOptions options, const MonkeyOptions& run, std::ostream& out
     out << tally.ToJson(run.frames, monkey) << std::endl;
     if (tally.PeakUnits() < run.expectPeakUnits) {
         return ReportError(
-            fmt::format("the crowd never grew past {} units, short of {}", tally.PeakUnits(), run.expectPeakUnits),
-            out);
+            fmt::format("the crowd peaked at {} units, short of {}", tally.PeakUnits(), run.expectPeakUnits), out);
     }
     return 0;
 }
