@@ -161,20 +161,27 @@ TEST(Invariants, EachFindsItsBrokenStateInTheShop) {
 }
 
 TEST(Invariants, FindTheTowerChangedDuringPlay) {
-    const std::function<void(InvariantsRig&)> changes[] = {
-        [](InvariantsRig& rig) { rig.SaveTowerChanged(RaiseMiddleBlock); },
-        [](InvariantsRig& rig) { rig.BlockAt(1).blockData->cost += 10; },
-        [](InvariantsRig& rig) {
-            rig.driver.Service<TowerBlocksService>().AddBlockClicked(0, 0, BlockAttachPos::top, false);
-        },
+    constexpr const char* Changed = "the shop changed the tower during play";
+    const struct {
+        const char* broken;
+        std::function<void(InvariantsRig&)> change;
+    } cases[] = {
+        {Changed, [](InvariantsRig& rig) { rig.SaveTowerChanged(RaiseMiddleBlock); }},
+        {Changed, [](InvariantsRig& rig) { rig.BlockAt(1).blockData->cost += 10; }},
+        {Changed,
+         [](InvariantsRig& rig) {
+             rig.driver.Service<TowerBlocksService>().AddBlockClicked(0, 0, BlockAttachPos::top, false);
+         }},
+        // A block that dies leaves the live tower, and stays in the saved one.
+        {"", [](InvariantsRig& rig) { rig.BlockAt(0).ForceKill(); }},
     };
-    for (const auto& change : changes) {
+    for (const auto& [broken, change] : cases) {
         InvariantsRig rig;
         ASSERT_TRUE(rig.driver.Tap("StartButton"));
         ASSERT_EQ(rig.driver.CurrentPhase(), Phase::Playing);
         EXPECT_EQ(rig.Play(Second), (Outcome{"", Second}));
         change(rig);
-        EXPECT_EQ(rig.Broken(), "the shop changed the tower during play");
+        EXPECT_EQ(rig.Play(Second), (Outcome{broken, *broken ? 1 : Second}));
     }
 }
 
