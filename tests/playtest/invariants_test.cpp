@@ -67,7 +67,7 @@ struct InvariantsRig {
     Block& BlockAt(std::size_t index) { return *driver.Service<TowerBlocksService>().GameplayBlocks().at(index); }
     BlockWeapon& WeaponOf(std::size_t index) { return *BlockAt(index).CurrentWeapon(); }
 
-    /// Units beyond the screen's right edge, made as the enemy side makes them but past its cap.
+    /// Units made as the enemy side makes them, but past its cap.
     void PushUnits(int count) {
         auto& progress = driver.Service<GeneralProgressService>();
         LevelData& level = *driver.GetScene().Find<LevelData>();
@@ -77,7 +77,7 @@ struct InvariantsRig {
         }
     }
 
-    /// Saves the tower as it stands, and then with that change.
+    /// Writes the tower to the save as it stands, but for that change.
     void SaveTowerChanged(const std::function<void(BlockDataList&)>& change) {
         BlockDataList copy;
         for (const auto& block : driver.Service<TowerBlocksService>().Blocks().List) {
@@ -89,7 +89,7 @@ struct InvariantsRig {
     }
 };
 
-const auto Swap = [](BlockDataList& blocks) {
+const auto SwapBottomAndTop = [](BlockDataList& blocks) {
     std::swap(blocks[0], blocks[2]);
     for (int i = 0; i < 3; ++i) blocks[i]->orderInTower = i;
 };
@@ -135,7 +135,7 @@ TEST(Invariants, EachFindsItsBrokenStateInTheShop) {
         {"the live blocks are not those of the saved list",
          [](InvariantsRig& rig) { rig.BlockAt(1).blockData = std::make_shared<BlockData>(*rig.BlockAt(1).blockData); }},
         {"the saved and the live tower differ", [](InvariantsRig& rig) { rig.SaveTowerChanged(RaiseMiddleBlock); }},
-        {"the saved and the live tower differ", [](InvariantsRig& rig) { rig.SaveTowerChanged(Swap); }},
+        {"the saved and the live tower differ", [](InvariantsRig& rig) { rig.SaveTowerChanged(SwapBottomAndTop); }},
         {"the saved and the live tower have other blocks",
          [](InvariantsRig& rig) {
              rig.driver.Press({540.f, 1000.f});
@@ -145,7 +145,7 @@ TEST(Invariants, EachFindsItsBrokenStateInTheShop) {
         {"",
          [](InvariantsRig& rig) {
              rig.driver.Press({540.f, 1000.f});
-             rig.SaveTowerChanged(Swap);
+             rig.SaveTowerChanged(SwapBottomAndTop);
          }},
         {"the blocks do not stand in their saved order",
          [](InvariantsRig& rig) {
@@ -153,10 +153,10 @@ TEST(Invariants, EachFindsItsBrokenStateInTheShop) {
              bottom.SetPosition(rig.BlockAt(2).Owner().Position() + Vec3(0.f, 1.f, 0.f));
          }},
     };
-    for (const auto& [broken, breakIt] : cases) {
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
         InvariantsRig rig;
-        breakIt(rig);
-        EXPECT_EQ(rig.Broken(), broken);
+        cases[row].breakIt(rig);
+        EXPECT_EQ(rig.Broken(), cases[row].broken) << "row " << row;
     }
 }
 
@@ -175,7 +175,9 @@ TEST(Invariants, FindTheTowerChangedDuringPlay) {
         // A block that dies leaves the live tower, and stays in the saved one.
         {"", [](InvariantsRig& rig) { rig.BlockAt(0).ForceKill(); }},
     };
-    for (const auto& [broken, change] : cases) {
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [broken, change] = cases[row];
+        SCOPED_TRACE(testing::Message() << "row " << row);
         InvariantsRig rig;
         ASSERT_TRUE(rig.driver.Tap("StartButton"));
         ASSERT_EQ(rig.driver.CurrentPhase(), Phase::Playing);
