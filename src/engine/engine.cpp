@@ -66,6 +66,8 @@ Engine::Engine(Content& content, SettingsStore& settings, Mixer& mixer, std::uin
 Engine::~Engine() = default;
 
 void Engine::Tick() {
+    if (Node* foreground = _scene.Foreground()) return TickSuspended(*foreground);
+
     _clock.Advance();
     _pointer.BeginTick();
     _scene.LoadIfPending();
@@ -82,6 +84,17 @@ void Engine::Tick() {
     _scene.RunAnimation();
     _ui->FollowCameras();
     _scene.RunLateFrame();
+    _scene.RemoveDestroyed();
+    _settings.Commit();
+}
+
+// The pointer still goes to the UI, where the foreground covers everything. The settings are committed as ever, for
+// what the foreground did.
+void Engine::TickSuspended(Node& foreground) {
+    _clock.AdvanceSuspended();
+    _pointer.BeginTick();
+    _ui->Dispatch(_pointer);
+    _scene.RunForeground(foreground);
     _scene.RemoveDestroyed();
     _settings.Commit();
 }

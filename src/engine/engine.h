@@ -23,7 +23,7 @@ public:
     Engine(Content& content, SettingsStore& settings, Mixer& mixer, std::uint64_t seed);
     ~Engine();
 
-    /// One physics step and one frame.
+    /// One physics step and one frame; only a frame of the foreground while the scene is suspended.
     void Tick();
 
     Scene& GetScene() { return _scene; }
@@ -32,6 +32,8 @@ public:
     Pointer& GetPointer() { return _pointer; }
 
 private:
+    void TickSuspended(Node& foreground);
+
     SettingsStore& _settings;
     GameClock _clock;
     RandomSource _random;

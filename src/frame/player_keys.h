@@ -16,6 +16,7 @@ struct PlayerKeys {
     static constexpr std::string_view WeaponLevelKey = "WeaponLevelKey";  // reserved
 
     static constexpr std::string_view GeneralCoinsKey = "GeneralCoinsKey";
+    static constexpr std::string_view CoinsInFlightKey = "CoinsInFlightKey";  // set off for the wallet, not landed
     static constexpr std::string_view MaxCoinsEarnedInLevel = "MaxCoinsEarnedInLevel";
     static constexpr std::string_view TotalCoinsEarnedInLevel = "TotalCoinsEarnedInLevel";
     static constexpr std::string_view ResourceSpawnSpeedLevelKey = "ResourceSpawnSpeedLevelKey";

@@ -49,7 +49,7 @@ void AdvertCard::OnFrame() {
 void AdvertCard::Open(bool rewarded, RewardCallback onClosed) {
     _rewarded = rewarded;
     _onClosed = std::move(onClosed);
-    _openedAt = Clock().UnscaledTime();
+    _openedAt = Clock().Uptime();
     rewardedView->SetActive(rewarded);
     interstitialView->SetActive(!rewarded);
 }
@@ -65,7 +65,7 @@ void AdvertCard::Close(bool earned) {
 }
 
 float AdvertCard::TimeOpen() const {
-    return static_cast<float>(Clock().UnscaledTime() - _openedAt);
+    return static_cast<float>(Clock().Uptime() - _openedAt);
 }
 
 }  // namespace stackwagon

@@ -16,9 +16,9 @@ public:
     Ref<Node> interstitialView;
     Ref<Label> countdownLabel;
     Ref<Node> picture;
-    float rewardTime = 0.f;  // unscaled seconds
+    float rewardTime = 0.f;  // real seconds: the game stands still under the card
     float rockAngle = 0.f;   // degrees to either side
-    float rockPeriod = 1.f;  // unscaled seconds
+    float rockPeriod = 1.f;  // real seconds
 
     void Describe(Fields& fields) override;
 

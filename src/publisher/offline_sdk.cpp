@@ -57,6 +57,8 @@ void OfflineSdk::ReportLevelCompleted(int level, int score) {
 AdvertCard& OfflineSdk::OpenCard(std::string_view placement) {
     Log(fmt::format("showing {}", placement));
     _card = _scene.Instantiate(Template<AdvertCard>(_scene.Systems().content.LoadBlueprint(CardTemplate)));
+    // A phone's advert takes over the screen, and the game under it stands still until it closes.
+    _scene.Suspend(_card->Owner());
     return *_card;
 }
 

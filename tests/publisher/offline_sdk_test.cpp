@@ -72,7 +72,9 @@ TEST_F(PlaceholderSdk, InterstitialsAreFiveMinutesApartAndWaitToBeClosed) {
     TapClose();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(sdk.IsInterstitialAvailable("break", 0));
-    Tick(fiveMinutes - 600);
+    Tick(fiveMinutes - 1);  // the time under the card was no play
+    EXPECT_FALSE(sdk.IsInterstitialAvailable("break", 0));
+    Tick();
     EXPECT_TRUE(sdk.IsInterstitialAvailable("break", 0));
 }
 

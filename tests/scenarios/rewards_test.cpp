@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/numbers_converter.h"
+#include "gameplay/enemies/simple_enemy.h"
+#include "gameplay/tower/tower_mover.h"
 #include "scenarios/screens_rig.h"
 #include "screens/popups/coins_x2_pop_up.h"
 #include "screens/popups/get_coins_reward_button.h"
@@ -193,6 +195,30 @@ TEST(EnergyReward, PaysWhatItShowsOnceInAnAttempt) {
     game.StartAttempt();
     AskForAdvert(game, "GetResourceRewardButton");
     EXPECT_TRUE(sdk.IsRewardedOpen());
+}
+
+/// Where the units and the wagon stand, and the energy in store.
+std::pair<std::vector<Vec3>, int> Battle(ScreensRig& game) {
+    std::vector<Vec3> places{game.Get<TowerMover>().Owner().Position()};
+    for (const SimpleEnemy* unit : game.GetScene().FindAll<SimpleEnemy>()) places.push_back(unit->Owner().Position());
+    return {places, game.State().energy};
+}
+
+TEST(EnergyReward, TheBattleStandsStillUnderTheAdvertAndGoesOnAfterIt) {
+    ScreensRig game;
+    game.StartAttempt();
+    ASSERT_TRUE(game.Until([&] { return game.State().enemies > 3; }, 30 * Second));
+    AskForAdvert(game, "GetResourceRewardButton");
+    ASSERT_TRUE(game.Find("AdvertCard"));
+    const auto under = Battle(game);
+    const int reward = std::stoi(game.Get<GetResourceRewardButton>().countText->text);
+
+    game.Wait(2 * Second);
+    EXPECT_EQ(Battle(game), under) << "something moved, or energy came in";
+    ASSERT_TRUE(game.Until([&] { return !game.Find("AdvertCard"); }, 2 * Second));
+    EXPECT_EQ(game.State().energy, under.second + reward);
+    game.Wait();
+    EXPECT_NE(Battle(game).first, under.first) << "the battle did not go on";
 }
 
 /// Refuses every request, or never answers one.

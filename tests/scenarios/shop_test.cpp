@@ -1,7 +1,11 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 
+#include "engine/render/atlas.h"
+#include "engine/render/scene_painter.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
 #include "frame/level_service.h"
@@ -14,6 +18,7 @@
 #include "screens/shop/buy_weapon_button.h"
 #include "screens/shop/sell_area.h"
 #include "screens/shop/upgrade_buttons.h"
+#include "screens/shop/upgrade_energy_speed_button.h"
 #include "support/temp_folder.h"
 
 namespace stackwagon {
@@ -40,6 +45,61 @@ void ExpectSoundTower(ShopRig& game) {
         if (i == 0) continue;
         EXPECT_NEAR(glm::distance(block.Owner().Position(), game.Blocks()[i - 1]->TopPos()), 0.f, 0.02f) << i;
     }
+}
+
+/// Whether anything of the block's panel is drawn, or any of its buttons would take a tap.
+bool ShowsItsPanel(ShopRig& game, int block) {
+    bool shows = false;
+    game.Panel(block).Owner().Walk(Search::IncludeInactive, [&](const Node& node) {
+        const auto* graphic = node.Get<Graphic>();
+        const auto* button = node.Get<UiButton>();
+        shows = shows || (graphic && graphic->IsRunning() && graphic->EffectiveAlpha() > 0.f) ||
+                (button && game.CanTap(*button));
+    });
+    return shows;
+}
+
+/// The save as the next launch would find it if the game were killed now: a copy of its folder, opened afresh.
+class SaveOnDisk {
+public:
+    explicit SaveOnDisk(const std::filesystem::path& folder) {
+        std::filesystem::copy(folder, _copy.path, std::filesystem::copy_options::recursive);
+        _store.emplace(_copy.path);
+    }
+    const SettingsStore& operator*() const { return *_store; }
+
+private:
+    const TempFolder _copy;
+    std::optional<SettingsStore> _store;
+};
+
+/// All that the shop writes.
+struct Books {
+    int wallet;
+    int refillLevel;
+    std::string tower;
+    std::vector<int> hints;  // the flags of the purchase hints that are done with
+
+    static Books Of(const SettingsStore& save) {
+        return {save.GetInt(PlayerKeys::GeneralCoinsKey),
+                save.GetInt(PlayerKeys::ResourceSpawnSpeedLevelKey, 1),
+                save.GetString(PlayerKeys::BlocksDataKey),
+                {save.GetInt(PlayerKeys::IsBuyBlockClicked), save.GetInt(PlayerKeys::IsBuyWeaponClicked),
+                 save.GetInt(PlayerKeys::IsUpgradeEnergyClicked)}};
+    }
+    bool operator==(const Books&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Books& books) {
+    return out << fmt::format("wallet {}, refill level {}, hints {}, tower {}", books.wallet, books.refillLevel,
+                              fmt::join(books.hints, ""), books.tower);
+}
+
+/// The tower that the game plays with, written as the save writes it.
+std::string LiveTower(ShopRig& game) {
+    BlockDataStorage::SerializableBlocksList tower;
+    for (const auto& block : game.Blocks()) tower.list.push_back(block->blockData);
+    return tower.ToJson();
 }
 
 /// Buys every step on offer, each at the price on the button, and returns the sum.
@@ -130,6 +190,90 @@ TEST(Shop, SixBlocksAreBoughtArmedUpgradedReorderedSoldAndRestored) {
     game.reset();
 }
 
+TEST(Shop, NoBlockShowsItsPanelOnceTheLevelHasStarted) {
+    ShopRig game(ShopRig::Owning(ShopRig::Fortune, {first}));
+    game.Buy(game.The<AddBlockButton>());
+    ASSERT_EQ(game.Blocks().size(), 2u);
+    for (const int block : {0, 1}) ASSERT_TRUE(ShowsItsPanel(game, block)) << "block " << block;
+
+    game.StartAttempt();
+    for (int second = 0; second < 3; ++second) {
+        for (const int block : {0, 1})
+            EXPECT_FALSE(ShowsItsPanel(game, block)) << "block " << block << ", " << second << " s in";
+        game.Wait(ShopRig::Second);
+    }
+}
+
+// Nothing else may save in between, or a purchase that forgets to would go unnoticed.
+TEST(Shop, APurchaseIsOnDiskByTheEndOfTheFrameOfItsClick) {
+    struct Offer {
+        const ShopButton& button;
+        const Label& price;
+    };
+    const auto block = [](ShopRig& game) {
+        const auto& button = game.The<AddBlockButton>();
+        return Offer{button, *button.priceText};
+    };
+    const auto blockUpgrade = [](ShopRig& game) {
+        const UpgradeBlockButton& button = *game.Panel(0).upgradeBlockButton;
+        return Offer{button, *button.priceText};
+    };
+    const auto weapon = [](ShopRig& game) {
+        const BuyWeaponButton& button = *game.Panel(0).buyWeaponsButtonsList.at(1);
+        return Offer{button, *button.priceText};
+    };
+    const auto weaponUpgrade = [](ShopRig& game) {
+        const UpgradeWeaponButton& button = *game.Panel(0).upgradeWeaponButton;
+        return Offer{button, *button.priceTexts.at(0)};
+    };
+    const auto energySpeed = [](ShopRig& game) {
+        const auto& button = game.The<UpgradeEnergySpeedButton>();
+        return Offer{button, *button.priceText};
+    };
+    const struct {
+        const char* kind;
+        std::vector<WeaponType> tower;
+        std::function<Offer(ShopRig&)> offer;
+        bool isEvolution;       // the weapon is first brought to its last stage before one
+        int refillLevels;       // that it adds
+        std::string_view hint;  // the flag that it sets
+    } purchases[] = {
+        {"block", {}, block, false, 0, PlayerKeys::IsBuyBlockClicked},
+        {"block upgrade", {first}, blockUpgrade, false, 0, {}},
+        {"weapon", {none}, weapon, false, 0, PlayerKeys::IsBuyWeaponClicked},
+        {"weapon upgrade", {first}, weaponUpgrade, false, 0, {}},
+        {"weapon evolution", {first}, weaponUpgrade, true, 0, {}},
+        {"energy speed", {}, energySpeed, false, 1, PlayerKeys::IsUpgradeEnergyClicked},
+    };
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.kind);
+        const TempFolder folder;
+        DriverOptions options = ShopRig::Owning(ShopRig::Fortune, purchase.tower);
+        options.saveFolder = folder.path;
+        ShopRig game(options);
+        if (purchase.isEvolution) {
+            for (int stage = 0; stage < maxStagesCount - 1; ++stage) game.Buy(purchase.offer(game).button);
+        }
+        const Offer offer = purchase.offer(game);
+        const int price = std::stoi(offer.price.text);
+        const Books before = Books::Of(game.Save());
+
+        game.Tap(game.At(offer.button));
+        const SaveOnDisk disk(folder.path);
+        const Books after = Books::Of(*disk);
+        EXPECT_EQ(after, Books::Of(game.Save())) << "the store has not written all that it holds";
+        EXPECT_EQ(after.wallet, before.wallet - price);
+        EXPECT_EQ(after.refillLevel, before.refillLevel + purchase.refillLevels);
+        EXPECT_EQ(after.tower, LiveTower(game));
+        EXPECT_EQ(after.tower != before.tower, purchase.refillLevels == 0) << "whether the tower changed";
+        if (!purchase.hint.empty()) {
+            EXPECT_EQ((*disk).GetInt(purchase.hint), 1);
+        }
+        const BlockWeapon* armed = game.Blocks().empty() ? nullptr : game.Blocks()[0]->CurrentWeapon();
+        EXPECT_EQ(armed && armed->weaponData->level == 1, purchase.isEvolution) << "whether the weapon evolved";
+    }
+}
+
 TEST(Shop, AButtonOneCoinShortIsGreyAndSellsNothing) {
     ShopRig game(ShopRig::Owning(0, {first, none}));
     const auto& add = game.The<AddBlockButton>();
@@ -151,7 +295,7 @@ TEST(Shop, AButtonOneCoinShortIsGreyAndSellsNothing) {
     }
 }
 
-TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndPicksNoBlock) {
+TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndAPressOnOnePicksNoBlock) {
     ShopRig game(ShopRig::Owning(ShopRig::Fortune, {first, none, second, none, third, none}));
     std::vector<Bounds> taken;
     for (const auto& block : game.Blocks()) {
@@ -176,13 +320,32 @@ TEST(Shop, WithSixBlocksEveryButtonIsOnScreenApartAndPicksNoBlock) {
         for (const float side : {-1.f, 1.f}) {
             game.Press(box.center + Vec2(side * (box.Extents().x - 2.f), 0.f));
             EXPECT_LT(button->Owner().LocalScale().x, 1.f) << "something else took the press";
-            game.Move(game.At(*game.Blocks()[2]));
-            game.Move(game.At(*game.Blocks()[3]));
+            game.Wait(3);
             EXPECT_FALSE(game.Find("PickFrame"));
+            game.Move({10.f, 1300.f});  // off it, onto nothing, so that it does not click
             game.Release();
         }
     }
     EXPECT_EQ(game.SavedTower(), saved);
+}
+
+TEST(Shop, APressThatSlidesFromAButtonOntoABlockPicksItAndNeverClicks) {
+    ShopRig game(ShopRig::Owning(ShopRig::Fortune, {first, second, third}));
+    const AddBlockButton& button = game.The<AddBlockButton>();
+    const int wallet = game.Wallet();
+    game.Press(game.At(button));
+    game.Wait(3);
+    EXPECT_FALSE(game.Find("PickFrame"));
+    game.Move(game.At(*game.Blocks()[1]));
+    EXPECT_TRUE(game.Find("PickFrame"));
+    EXPECT_EQ(button.Owner().LocalScale().x, 1.f) << "the button still holds the press";
+
+    game.Move(game.At(button));
+    game.Release();
+    game.Rest();
+    EXPECT_EQ(game.Wallet(), wallet);
+    EXPECT_EQ(game.Blocks().size(), 3u);
+    ExpectSoundTower(game);
 }
 
 TEST(Shop, ACoinThatLandsAfterTheStartDoesNotPutBlocksOnSale) {
@@ -224,6 +387,31 @@ TEST(Shop, TheBlockPriceFollowsTheTowerAfterASaleAndAfterAWin) {
     game.Rest();
     game.WinLevel();
     EXPECT_EQ(add.priceText->text, std::to_string(firstPrice));
+}
+
+TEST(Shop, TheRefundStaysOnTopOfABlockHeldOverTheBin) {
+    ShopRig game(ShopRig::Owning(0, {second}));
+    const SellArea& bin = game.The<SellArea>();
+    const Node& coin = *bin.priceText->Owner().Find("Coin");
+    game.Carry(0, game.At(bin) + Vec2(10.f, 60.f));  // the block's middle over the refund
+    const Block& held = *game.Blocks()[0];
+    ASSERT_TRUE(bin.IsOverlapped(held.Bounds()));
+    ASSERT_EQ(bin.priceText->text, std::to_string(held.blockData->cost));
+    const Bounds covered{game.At(held), held.Bounds().size * static_cast<float>(Screen::PixelsPerUnit)};
+    ASSERT_TRUE(covered.Contains(game.At(*bin.priceText)) && covered.Contains(game.CenterOf(coin)));
+
+    Atlas atlas(game.GetScene().Systems().content.Sprites(), 0.1f);
+    ScenePainter painter(atlas);
+    const std::span<const Quad> quads = painter.Paint(game.GetScene());
+    const Quad* top = nullptr;
+    for (const Quad& quad : quads) {
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (const Vertex& corner : quad) low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+        if (Bounds{(low + high) * 0.5f, high - low}.Contains(game.CenterOf(coin))) top = &quad;
+    }
+    ASSERT_TRUE(top);
+    EXPECT_TRUE((*top)[0].uv == atlas.Region(*coin.Require<Image>().sprite).topLeft) << "something covers the refund";
+    game.Release();
 }
 
 TEST(Shop, ADragThatTheLevelInterruptsEndsAsADropWithoutASale) {

@@ -80,6 +80,9 @@ int Run(int argc, char** argv) {
     CLI::App& monkeyMode = *app.add_subcommand("monkey", "Play at random and check the invariants every frame");
     monkeyMode.add_option("--frames", monkey.frames, "How long")->check(CLI::PositiveNumber)->capture_default_str();
     monkeyMode.add_flag("--rich", monkey.rich, "Start with the best tower and a million coins");
+    monkeyMode
+        .add_option("--expect-peak-units", monkey.expectPeakUnits, "Fail unless this many units were alive at once")
+        ->check(CLI::NonNegativeNumber);
     monkeyMode.callback([&] { exitCode = RunMonkey(common.ForDriver(), monkey, std::cout); });
 
     int kills = 200;

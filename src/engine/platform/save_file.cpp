@@ -6,6 +6,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -15,6 +17,9 @@ namespace stackwagon {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The files of one database, by what SQLite adds to its name: its log, the log's index and itself.
+constexpr std::array<std::string_view, 3> FileSuffixes{"-wal", "-shm", ""};
 
 SaveInUseError InUse(const fs::path& file) {
     return SaveInUseError(fmt::format("Another copy of the game is using {}. Close it first.", file.string()));
@@ -153,8 +158,8 @@ SettingValues SaveFile::Rescue(const DatabaseError& error) {
         } catch (const DatabaseError&) {
         }
     }
-    LogError(fmt::format("Cannot read {0} ({1}). Starting afresh, and keeping it as {0}.damaged.", Path().string(),
-                         error.what()));
+    LogError(fmt::format("Cannot read {} ({}). Starting afresh, and keeping it as {}.", Path().string(), error.what(),
+                         AsideName().string()));
     _damaged = true;
     Write({}, false);
     return {};
@@ -186,13 +191,25 @@ void SaveFile::Lock() {
     if (_lock >= 0 && flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) throw InUse(Path());
 }
 
+// Each damaged save keeps its own name, so that a second one does not overwrite the first.
+fs::path SaveFile::AsideName() const {
+    const auto isFree = [](const fs::path& name) {
+        return std::ranges::none_of(FileSuffixes, [&](std::string_view suffix) {
+            std::error_code ignored;
+            return fs::exists(fs::path(name).concat(suffix), ignored);
+        });
+    };
+    fs::path name = Path().concat(".damaged");
+    for (int copy = 2; !isFree(name); ++copy) name = Path().concat(fmt::format(".damaged-{}", copy));
+    return name;
+}
+
 void SaveFile::SetAside() {
+    const fs::path aside = AsideName();
     // The database goes last: a log left behind without it would be replayed into its successor.
-    for (const std::string_view suffix : {"-wal", "-shm", ""}) {
+    for (const std::string_view suffix : FileSuffixes) {
         const fs::path from = Path().concat(suffix);
-        const fs::path to = Path().concat(".damaged").concat(suffix);
-        fs::remove(to);
-        if (fs::exists(from)) fs::rename(from, to);
+        if (fs::exists(from)) fs::rename(from, fs::path(aside).concat(suffix));
     }
     _damaged = false;
 }

@@ -25,6 +25,8 @@ private:
     std::filesystem::path Path() const { return _folder / "save.db"; }
     void Connect();
     void Lock();
+    /// The first name under which no damaged save has been kept yet.
+    std::filesystem::path AsideName() const;
     void SetAside();
     SettingValues Rescue(const DatabaseError& error);
     void ReportFailure(std::string_view problem);

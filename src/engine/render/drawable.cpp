@@ -10,6 +10,7 @@ void Drawable::Describe(Fields& fields) {
 
 void SortingGroup::Describe(Fields& fields) {
     fields.Optional("sortingOrder", sortingOrder);
+    fields.Optional("overWorld", overWorld);
 }
 
 void ColoredDrawable::Describe(Fields& fields) {

@@ -40,6 +40,9 @@ struct DrawOrder {
 class SortingGroup : public Component {
 public:
     int sortingOrder = 0;
+    /// Drawn over all of the rest of the world, whatever group it is in, and sorted among the others that are. Lets a
+    /// label on a canvas stay readable above a sprite that is lifted over the canvas.
+    bool overWorld = false;
 
     void Describe(Fields& fields) override;
     DrawRole RoleInDrawing() const final { return DrawRole::SortingGroup; }

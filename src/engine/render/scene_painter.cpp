@@ -58,14 +58,17 @@ std::span<const Quad> ScenePainter::Paint(const Scene& scene) {
     if (!_camera || &_camera->GetScene() != &scene || !_camera->Owner().IsActive()) _camera = Camera::Main(scene);
     _list.Clear();
     _world.entries.clear();
+    _overWorld.entries.clear();
     _screen.entries.clear();
 
-    _inScreenSpace = false;
+    _pass = Pass::World;
     _list.SetView(_camera ? _camera->View() : ViewOfOrigin);
     for (const auto& root : scene.Roots()) Collect(*root, _world);
     PaintInOrder(_world);
+    _pass = Pass::OverWorld;
+    PaintInOrder(_overWorld);
 
-    _inScreenSpace = true;
+    _pass = Pass::Screen;
     _list.SetView({});
     PaintInOrder(_screen);
     return _list.Quads();
@@ -76,7 +79,8 @@ Color ScenePainter::Background() const {
 }
 
 void ScenePainter::PaintGroup(const SortingGroup& group) {
-    if (!_inScreenSpace && group.IsInScreenSpace()) return Append(_screen, nullptr, &group);
+    if (_pass != Pass::Screen && group.IsInScreenSpace()) return Append(_screen, nullptr, &group);
+    if (_pass == Pass::World && group.overWorld) return Append(_overWorld, nullptr, &group);
 
     DrawOrder& contents = group._contents;
     if (contents.revision != group.Owner().Revision()) {

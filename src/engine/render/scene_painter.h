@@ -23,11 +23,15 @@ private:
     void PaintGroup(const SortingGroup& group);
     void PaintInOrder(DrawOrder& contents);
 
+    /// In the order painted. The groups of the later passes are put off until then, wherever they are found.
+    enum class Pass { World, OverWorld, Screen };
+
     DrawList _list;
     Ref<Camera> _camera;
     DrawOrder _world;
-    DrawOrder _screen;  // the groups in screen space, put off until the world is painted
-    bool _inScreenSpace = false;
+    DrawOrder _overWorld;
+    DrawOrder _screen;
+    Pass _pass = Pass::World;
 };
 
 }  // namespace stackwagon

@@ -18,6 +18,14 @@ std::vector<Component*> ComponentsOf(Node& root) {
     return all;
 }
 
+bool IsWithin(const Node& node, const Node* within) {
+    if (!within) return true;
+    for (const Node* ancestor = &node; ancestor; ancestor = ancestor->Parent()) {
+        if (ancestor == within) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Scene::Scene(const SceneSystems& systems, Container& projectContainer)
@@ -95,21 +103,41 @@ void Scene::Schedule(Component& component) {
 
 // The lists below are walked by index, because callbacks add to them.
 
-void Scene::RunFirstFrames() {
-    for (std::size_t i = 0; i < _awaitingFirstFrame.size(); ++i) {
-        Component& component = *_awaitingFirstFrame[i];
-        if (component._running && !std::exchange(component._hadFirstFrame, true)) component.OnFirstFrame();
-    }
-    _awaitingFirstFrame.clear();
+Node* Scene::Foreground() const {
+    Node* foreground = _foreground.Get();
+    return foreground && foreground->IsActive() ? foreground : nullptr;
 }
 
-void Scene::Run(Component::Phase phase, void (Component::*callback)()) {
+void Scene::RunForeground(const Node& foreground) {
+    RunFirstFrames(&foreground);
+    Run(Component::FramePhase, &Component::OnFrame, &foreground);
+    Run(Component::AnimatePhase, &Component::OnAnimate, &foreground);
+    Run(Component::LateFramePhase, &Component::OnLateFrame, &foreground);
+}
+
+void Scene::RunFirstFrames(const Node* within) {
+    std::vector<Component*> waiting;
+    for (std::size_t i = 0; i < _awaitingFirstFrame.size(); ++i) {
+        Component& component = *_awaitingFirstFrame[i];
+        if (!IsWithin(component.Owner(), within)) {
+            waiting.push_back(&component);
+        } else if (component._running && !std::exchange(component._hadFirstFrame, true)) {
+            component.OnFirstFrame();
+        }
+    }
+    _awaitingFirstFrame = std::move(waiting);
+}
+
+void Scene::Run(Component::Phase phase, void (Component::*callback)(), const Node* within) {
     // What appeared during this tick is posed and laid out before it is first drawn, but does not act yet.
     const bool forNewcomersToo = phase >= Component::AnimatePhase;
     const std::vector<Component*>& list = _phases[phase];
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component& component = *list[i];
-        if (component._running && (component._hadFirstFrame || forNewcomersToo)) (component.*callback)();
+        if (component._running && (component._hadFirstFrame || forNewcomersToo) &&
+            IsWithin(component.Owner(), within)) {
+            (component.*callback)();
+        }
     }
     DropIdle(phase);
 }

@@ -83,16 +83,24 @@ public:
     /// Scaled seconds.
     double TimeSinceLoad() const { return _systems.clock.Time() - _loadTime; }
 
+    /// Hands the screen to one node, as a phone does to an advert: until that node is gone or inactive, only it runs,
+    /// and the rest of the scene stands still, physics, routines and tweens included, to go on where it was.
+    void Suspend(Node& foreground) { _foreground = foreground; }
+    /// The node that has the screen, or null while the whole scene runs.
+    Node* Foreground() const;
+
     // The steps of a tick, for `Engine`.
 
     void LoadIfPending();
-    void RunFirstFrames();
+    void RunFirstFrames(const Node* within = nullptr);
     void RunPhysicsStep() { Run(Component::PhysicsStepPhase, &Component::OnPhysicsStep); }
     void RunFrame() { Run(Component::FramePhase, &Component::OnFrame); }
     void RunRoutines() { _routines.Update(); }
     void RunAnimation() { Run(Component::AnimatePhase, &Component::OnAnimate); }
     void RunLateFrame() { Run(Component::LateFramePhase, &Component::OnLateFrame); }
     void RemoveDestroyed();
+    /// A frame of the foreground's components alone: their first-frame, frame, animation and late steps.
+    void RunForeground(const Node& foreground);
 
 private:
     friend class Component;
@@ -107,7 +115,7 @@ private:
     Node& Place(std::unique_ptr<Node> node, const Placement& placement);
     void BringToLife(Node& root);
     void Schedule(Component& component);
-    void Run(Component::Phase phase, void (Component::*callback)());
+    void Run(Component::Phase phase, void (Component::*callback)(), const Node* within = nullptr);
     void DropIdle(Component::Phase phase);
     void Retire(Node& root);
     void Unload(bool keptNodesToo);
@@ -123,6 +131,7 @@ private:
     std::vector<TimedRemoval> _timedRemovals;
     std::optional<std::string> _pendingLoad;
     double _loadTime = 0;
+    Ref<Node> _foreground;
 };
 
 }  // namespace stackwagon

@@ -29,6 +29,7 @@ std::vector<std::ptrdiff_t> HierarchyPath(const Node& leaf) {
 /// Of two drawables, the one with the greater depth is drawn on top.
 struct Depth {
     bool inScreenSpace = false;
+    bool overWorld = false;
     std::vector<std::pair<int, std::vector<std::ptrdiff_t>>> orders;  // of its groups, outermost first, then its own
 
     explicit Depth(const Drawable& drawable) {
@@ -37,8 +38,10 @@ struct Depth {
             const auto* group = node->Get<SortingGroup>();
             if (!group || !group->IsRunning()) continue;
             inScreenSpace |= group->IsInScreenSpace();
+            overWorld |= group->overWorld;
             orders.emplace(orders.begin(), group->sortingOrder, HierarchyPath(*node));
         }
+        overWorld = overWorld && !inScreenSpace;
     }
 
     auto operator<=>(const Depth&) const = default;
@@ -103,6 +106,14 @@ void UiSystem::Release(Vec2 point) {
     if (_pressed && _pressed.Get() == ReceiverAt(point)) Send(handlers, &PointerHandler::OnPointerClick);
     _pressed = nullptr;
     MoveOver(nullptr, point);
+}
+
+void UiSystem::TakeOverPress(Vec2 point) {
+    // Stopped ones too, or they would stay pressed.
+    for (const Ref<Component>& handler : std::exchange(_pressedHandlers, {})) {
+        if (handler) dynamic_cast<PointerHandler&>(*handler).OnPointerUp(point);
+    }
+    _pressed = nullptr;
 }
 
 void UiSystem::MoveOver(Node* node, Vec2 point) {

@@ -24,8 +24,8 @@ public:
     /// Sends this tick's pointer events.
     void Dispatch(const Pointer& pointer);
 
-    /// The node that took the press that is being held, or null.
-    const Node* Pressed() const { return _pressed.Get(); }
+    /// The press that is being held leaves its control, which gets its pointer-up there now and no click.
+    void TakeOverPress(Vec2 point);
     /// The node of the topmost image that catches the pointer there, or null.
     Node* HitTest(Vec2 screenPoint) const;
     /// Where the node is on the screen.

@@ -13,6 +13,8 @@ GeneralCoinsService::GeneralCoinsService(CoinFlightHandler& flightHandler, Level
                                          SettingsStore& settings)
     : FlightHandler(flightHandler), _settings(settings) {
     levelService.OnLevelWon.Attach(*this, [this] { SetCoins(0); });
+    // The last run ended while these were in the air.
+    if (CoinsInFlight() > 0) Land(CoinsInFlight());
 }
 
 int GeneralCoinsService::Coins() const {
@@ -27,14 +29,29 @@ void GeneralCoinsService::AddCoins(int amount) {
     SetCoins(SaturatingAdd(Coins(), amount));
 }
 
+int GeneralCoinsService::CoinsInFlight() const {
+    return std::max(_settings.GetInt(PlayerKeys::CoinsInFlightKey), 0);
+}
+
+void GeneralCoinsService::SetOff(int amount) {
+    _settings.SetInt(PlayerKeys::CoinsInFlightKey, SaturatingAdd(CoinsInFlight(), std::max(amount, 0)));
+}
+
 void GeneralCoinsService::SpawnCoinForWeaponSell(Vec3 pos, int cost) {
+    SetOff(cost);
     FlightHandler.SpawnCoin(
-        pos, CoinType::classic, [this, cost] { AddCoins(cost); }, PositionType::world, CoinBarType::general);
+        pos, CoinType::classic, [this, cost] { Land(cost); }, PositionType::world, CoinBarType::general);
 }
 
 void GeneralCoinsService::SpawnCoinAfterLevel(Vec3 pos, int cost) {
     FlightHandler.SpawnCoin(
-        pos, CoinType::afterLevel, [this, cost] { AddCoins(cost); }, PositionType::screen, CoinBarType::general);
+        pos, CoinType::afterLevel, [this, cost] { Land(cost); }, PositionType::screen, CoinBarType::general);
+}
+
+// Both writes go into the same frame's transaction, so the coins are in one place or the other, never both or neither.
+void GeneralCoinsService::Land(int amount) {
+    _settings.SetInt(PlayerKeys::CoinsInFlightKey, std::max(CoinsInFlight() - std::max(amount, 0), 0));
+    AddCoins(amount);
 }
 
 void GeneralCoinsService::SetCoins(int coins) {

@@ -102,9 +102,11 @@ BlockDataList BlockDataStorage::GetBlocksList() {
     const std::string text = _settings.GetString(PlayerKeys::BlocksDataKey);
     if (auto saved = SerializableBlocksList::FromJson(text)) return std::move(saved->list);
 
-    LogError(fmt::format("The saved tower cannot be read. It is kept under \"{}\", and the tower starts empty.",
-                         DamagedKey));
-    _settings.SetString(DamagedKey, text);
+    // Each damaged tower keeps a key of its own, so that a second one does not overwrite the first.
+    std::string key(DamagedKey);
+    for (int copy = 2; _settings.HasString(key); ++copy) key = fmt::format("{}-{}", DamagedKey, copy);
+    LogError(fmt::format("The saved tower cannot be read. It is kept under \"{}\", and the tower starts empty.", key));
+    _settings.SetString(key, text);
     UpdatePrefs({});
     return {};
 }

@@ -74,6 +74,7 @@ void CoinsX2PopUp::OnRewardReceived() {
 }
 
 void CoinsX2PopUp::SetPayout(int coins) {
+    _generalCoinsService->SetOff(coins);
     SpawnCoinsCallback = [this, coins] {
         _generalCoinsService->SpawnCoinAfterLevel(coinsText->Owner().Position(), coins);
     };

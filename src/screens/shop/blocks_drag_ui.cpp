@@ -76,17 +76,10 @@ void BlocksDragUI::OnFrame() {
     const Vec3 pos = _cameraService->ScreenToWorldPoint(pointer.Position());
     if (blockPicked) {
         Drag(pos);
-    } else if (!IsControlPressed()) {
+    } else {
         CheckBlockPick(pos);
     }
     isPointerInArea = false;
-}
-
-// A press that slid from a button onto a block and back would click in the middle of the drag, while the saved blocks'
-// numbers are out of step with their places.
-bool BlocksDragUI::IsControlPressed() const {
-    const Node* pressed = GetScene().Systems().ui.Pressed();
-    return pressed && (pressed->Get<UiButton>() || pressed->Get<Slider>());
 }
 
 void BlocksDragUI::CheckTutorialShow() {
@@ -115,6 +108,9 @@ void BlocksDragUI::CheckBlockPick(Vec3 pos) {
 }
 
 void BlocksDragUI::PickBlock(Block& block, Vec3 pos) {
+    // A press that began on a button and slid onto the block is the block's now: carried back over the button, it
+    // would click in the middle of the drag, while the saved blocks' numbers are out of step with their places.
+    GetScene().Systems().ui.TakeOverPress(GetScene().Systems().pointer.Position());
     insertFrame->SetActive(true);
     pickFrame->SetActive(true);
     currentBlock = block;

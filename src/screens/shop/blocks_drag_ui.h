@@ -45,7 +45,6 @@ private:
     void OnFrame() override;
     void OnLevelStarted();
     void SetEditing(bool editing);
-    bool IsControlPressed() const;
 
     void CheckTutorialShow();
     void CheckBlockPick(Vec3 pos);

@@ -47,6 +47,12 @@ private:
     sqlite3* _outsider = nullptr;
 };
 
+/// Of a file that is missing, the largest size there is.
+std::uintmax_t SizeOf(const fs::path& file) {
+    std::error_code missing;
+    return fs::file_size(file, missing);
+}
+
 long LinesLoggedBy(const std::function<void()>& action) {
     testing::internal::CaptureStderr();
     action();
@@ -54,7 +60,8 @@ long LinesLoggedBy(const std::function<void()>& action) {
 }
 
 TEST_F(Saves, KeepWhatWasCommittedWhateverItSays) {
-    const std::string hostile = std::string("'); DROP TABLE settings; --") + '\0' + "\xff";
+    using namespace std::string_literals;
+    const std::string hostile = "'); DROP TABLE settings; --\0\xff"s;
     {
         SettingsStore store(folder);
         store.SetInt("gone", 1);
@@ -137,14 +144,24 @@ TEST_F(Saves, AReadOnlyOneIsReadAndLeftAlone) {
     fs::permissions(folder, fs::perms::owner_all);
 }
 
-TEST_F(Saves, ADamagedOneIsSetAsideWithItsLog) {
+TEST_F(Saves, ThatAreDamagedAreSetAsideWithTheirLogsAndNoneOverwritesAnother) {
     fs::create_directories(folder);
-    std::ofstream(file) << std::string(5000, 'x');
-    std::ofstream(folder / "save.db-wal") << std::string(100, 'y');
-    EXPECT_EQ(LinesLoggedBy([&] { SaveCoins(3); }), 1);
-    EXPECT_EQ(fs::file_size(folder / "save.db.damaged"), 5000u);
-    EXPECT_EQ(fs::file_size(folder / "save.db.damaged-wal"), 100u);
-    EXPECT_EQ(SettingsStore(folder).GetInt("coins"), 3);
+    const fs::path asides[] = {folder / "save.db.damaged", folder / "save.db.damaged-2", folder / "save.db.damaged-3"};
+    for (int k = 0; k < std::ssize(asides); ++k) {
+        SCOPED_TRACE(asides[k]);
+        std::ofstream(file) << std::string(5000 + k, 'x');
+        std::ofstream(folder / "save.db-wal") << std::string(100 + k, 'y');
+        testing::internal::CaptureStderr();
+        SaveCoins(k);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(logged, '\n'), 1);
+        EXPECT_TRUE(logged.find(fs::path(asides[k]).concat(".").string()) != std::string::npos) << logged;
+        for (int kept = 0; kept <= k; ++kept) {
+            EXPECT_EQ(SizeOf(asides[kept]), 5000u + kept);
+            EXPECT_EQ(SizeOf(fs::path(asides[kept]).concat("-wal")), 100u + kept);
+        }
+        EXPECT_EQ(SettingsStore(folder).GetInt("coins"), k);
+    }
 }
 
 TEST_F(Saves, ASecondCopyIsRefusedUntilTheFirstIsGoneEvenByAKill) {

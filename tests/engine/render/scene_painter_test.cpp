@@ -100,6 +100,26 @@ TEST_F(Painting, APixelCanvasIsOverTheWorldAndIgnoresTheCamera) {
     EXPECT_LT(glm::distance(quads[1][0].position, {200.f, 1920.f - 300.f}), 1.f);
 }
 
+TEST_F(Painting, AGroupOverTheWorldIsDrawnAboveAllOfItButUnderTheScreen) {
+    SortingGroup& canvas = AddGroup(10);
+    SortingGroup& label = AddGroup(-5, &canvas.Owner());
+    AddSprite(1, 0, &label.Owner());
+    AddSprite(2, 0, &canvas.Owner());
+    SortingGroup& badge = AddGroup(-6, &canvas.Owner());
+    AddSprite(3, 0, &badge.Owner());
+    AddSprite(4, 9999);
+    Node& screen = rig.scene.CreateNode("Screen");
+    screen.Add<Canvas>().space = CanvasSpace::Pixel;
+    AddSprite(5, 0, &screen);
+    EXPECT_EQ(Drawn(), (std::vector{3, 1, 2, 4, 5}));
+
+    label.overWorld = true;
+    badge.overWorld = true;
+    EXPECT_EQ(Drawn(), (std::vector{2, 4, 3, 1, 5}));
+    canvas.Owner().Add<CanvasGroup>().alpha = 0.f;
+    EXPECT_EQ(Drawn(), (std::vector{4, 5}));
+}
+
 TEST_F(Painting, LeavesOutWhatCannotBeSeen) {
     AddSprite(1, 0, &AddSprite(2, 0)).Parent()->SetActive(false);
     AddSprite(3, 0).Require<SpriteRenderer>().SetEnabled(false);

@@ -66,6 +66,7 @@ protected:
     Journal journal;
     EngineRig rig{{{"templates/pair.json", R"({"name": "A", "components": {"Probe": {}}, "children": [
                         {"name": "B", "active": false, "position": [1, 0], "components": {"Probe": {}}}]})"},
+                   {"templates/card.json", R"({"name": "Card", "components": {"Probe": {}}})"},
                    {"scenes/Yard.json", R"({"name": "Yard", "components": {"CrewInstaller": {}, "Probe": {}}})"}},
                   [](ComponentTypes& types) {
                       types.AddBase<ProbeBase>("ProbeBase");
@@ -91,6 +92,30 @@ TEST_F(SceneTest, ConstructsAWholeTemplateFirstAndCreatesAtActivation) {
     rig.engine.Clock().SetTimeScale(0.f);
     rig.Tick();
     EXPECT_EQ(journal.Take(), "A.disable B.disable A.frame B.frame ");
+}
+
+TEST_F(SceneTest, ASuspendedSceneRunsOnlyItsForegroundAndThenGoesOnWhereItWas) {
+    rig.Spawn("templates/pair.json");
+    int woken = 0;
+    rig.scene.Start([](int& woken) -> Routine {
+        co_await Seconds(0.5f);
+        ++woken;
+    }(woken));
+    rig.Tick(29);
+    journal.Take();
+
+    Node& card = rig.Spawn("templates/card.json");
+    rig.scene.Suspend(card);
+    rig.Tick(100);
+    EXPECT_EQ(rig.engine.Clock().FrameCount(), 29);
+    EXPECT_EQ(rig.engine.Clock().Ticks(), 129);
+    EXPECT_EQ(woken, 0);
+    EXPECT_EQ(journal.Take().substr(0, 48), "Card.base Card.construct Card.create Card.first ");
+
+    card.SetActive(false);
+    rig.Tick();
+    EXPECT_EQ(journal.Take(), "Card.disable A.step A.frame ");
+    EXPECT_EQ(woken, 1);
 }
 
 TEST_F(SceneTest, DestroysAtTheEndOfTheFrameAndEmptiesHandlesAndSubscriptions) {

@@ -85,6 +85,11 @@ TEST_F(Ui, TheImageDrawnOnTopCatchesThePointer) {
     EXPECT_EQ(ui.HitTest(Centre), &second);
     canvas.Require<PointerRaycaster>().SetEnabled(false);
     EXPECT_EQ(ui.HitTest(Centre), &high);
+    auto& lift = low.Add<SortingGroup>();
+    lift.overWorld = true;
+    EXPECT_EQ(ui.HitTest(Centre), &low);
+    lift.overWorld = false;
+    EXPECT_EQ(ui.HitTest(Centre), &high);
     high.SetLocalScale(Vec2(0.f));
     EXPECT_EQ(ui.HitTest(Centre), &low);
     EXPECT_EQ(ui.HitTest(Centre + Vec2(51.f, 0.f)), nullptr);

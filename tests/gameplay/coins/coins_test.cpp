@@ -109,6 +109,36 @@ TEST(Wallet, SpendsOnlyWhatItHasAndAnnouncesEveryWrite) {
     EXPECT_EQ(balances, (std::vector{49, 0}));
 }
 
+TEST(Wallet, CoinsInTheAirAreSavedApartAndMoveInOnLandingOrAtTheNextStart) {
+    CoinRig rig;
+    rig.settings.SetInt(PlayerKeys::GeneralCoinsKey, 5);
+    rig.wallet.SpawnCoinForWeaponSell({}, 700);
+    rig.wallet.SetOff(40);  // a payout collected, to fly after the reload
+    rig.Tick();
+    EXPECT_EQ(rig.wallet.Coins(), 5);
+    EXPECT_EQ(rig.wallet.CoinsInFlight(), 740);
+
+    // The run ends here: the next one starts on the same save.
+    {
+        LevelService levels;
+        GeneralCoinsService nextRun{rig.flights, levels, rig.settings};
+        EXPECT_EQ(nextRun.Coins(), 745);
+        EXPECT_EQ(nextRun.CoinsInFlight(), 0);
+    }
+    rig.settings.SetInt(PlayerKeys::GeneralCoinsKey, 5);
+    rig.settings.SetInt(PlayerKeys::CoinsInFlightKey, 740);
+
+    // Or it goes on: each landing moves its own amount, and a wiped save does not go below nothing.
+    rig.LandFlights();
+    EXPECT_EQ(rig.wallet.Coins(), 705);
+    EXPECT_EQ(rig.wallet.CoinsInFlight(), 40);
+    rig.settings.DeleteAll();
+    rig.wallet.SpawnCoinAfterLevel({}, 40);
+    rig.LandFlights();
+    EXPECT_EQ(rig.wallet.Coins(), 40);
+    EXPECT_EQ(rig.wallet.CoinsInFlight(), 0);
+}
+
 TEST(Coins, SumsStopAtTheLargestIntegerAndANegativeSaveIsAnEmptyWallet) {
     CoinRig rig;
     rig.settings.SetInt(PlayerKeys::GeneralCoinsKey, INT_MIN);

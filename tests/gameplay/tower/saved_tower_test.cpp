@@ -43,6 +43,15 @@ TEST(SavedTower, ThatCannotBeReadIsSetAsideAndStartsEmpty) {
         EXPECT_EQ(settings.GetString("BlocksDataKey.damaged", "absent"), text);
         EXPECT_EQ(settings.GetString("BlocksDataKey"), TowerText(""));
     }
+
+    SettingsStore settings;
+    for (const std::string text : {"first", "second", "third"}) {
+        settings.SetString("BlocksDataKey", text);
+        BlocksProgress{settings};
+    }
+    EXPECT_EQ(settings.GetString("BlocksDataKey.damaged"), "first");
+    EXPECT_EQ(settings.GetString("BlocksDataKey.damaged-2"), "second");
+    EXPECT_EQ(settings.GetString("BlocksDataKey.damaged-3"), "third");
 }
 
 TEST(SavedTower, KeepsAllThatMakesSense) {

@@ -15,8 +15,9 @@ constexpr auto EnumNames(Purchase) {
     return std::array{"block", "weapon", "blockUpgrade", "weaponUpgrade", "energy"};
 }
 
-/// Spends the wallet between attempts. An unarmed block gets its weapon before anything else is bought; after that the
-/// coins go to whatever is cheapest for its worth, until nothing more can be had.
+/// Spends the wallet between attempts, at the prices that the buttons show. An unarmed block gets its weapon before
+/// anything else is bought; after that the coins go to whatever is cheapest for its worth, until nothing more can be
+/// had.
 class Buyer {
 public:
     Buyer(Seat& seat, Policy policy) : _seat(seat), _policy(policy) {}

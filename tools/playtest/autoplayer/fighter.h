@@ -6,8 +6,9 @@
 
 namespace stackwagon {
 
-/// Fires the boosters during an attempt. It takes them in turn, so that the cheapest does not use up all the energy,
-/// and holds its fire while there is nothing to hit.
+/// Fires the boosters during an attempt, by the energy on the counter and the prices on the buttons. It takes them in
+/// turn, so that the cheapest does not use up all the energy, and holds its fire while too few units, and no fort, are
+/// within reach of the wagon.
 class Fighter {
 public:
     explicit Fighter(Seat& seat) : _seat(seat) {}

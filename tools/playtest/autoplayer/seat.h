@@ -17,8 +17,14 @@ struct StuckError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// A seat in front of the screen: what a player can see from there, and the finger. The autoplayer asks no service and
-/// reads no record.
+/// A seat in front of the screen: what a player can see from there, and the finger.
+///
+/// The autoplayer asks no service and reads no authored record: prices and energy come from the labels that show them,
+/// and the phase from the driver, which follows the level as a player follows its screens. From the objects themselves
+/// it reads only what they draw: which controls are up, and whether each is enabled, uncovered or grey; which blocks
+/// still stand (their health is above zero), where, and the kind of weapon on each, taken from the weapon's saved
+/// record; where the wagon, the units and the forts are, and which of them still stand; which booster a button offers,
+/// and whether it shows that booster running; and whether a coin is in flight or a popup or an advert is open.
 class Seat {
 public:
     explicit Seat(Driver& driver) : _driver(driver) {}
@@ -34,6 +40,7 @@ public:
 
     /// The standing blocks, bottom first.
     std::vector<Block*> Blocks() const;
+    /// The kind that its weapon shows, or none.
     static WeaponType WeaponOn(const Block& block);
     /// The number that a label shows, "1.5K" included. Nothing if it is hidden or shows something else.
     static std::optional<float> Read(const Label& label);

@@ -79,7 +79,7 @@ Phase Driver::CurrentPhase() const {
 
 void Driver::UpdateWallClock() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, GameClock::TicksPerSecond>>;
-    const Ticks played(GetEngine().Clock().FrameCount());
+    const Ticks played(GetEngine().Clock().Ticks());
     _application.now = _wallClockStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(played);
 }
 

@@ -28,10 +28,12 @@ int RunCampaign(const DriverOptions& driverOptions, const CampaignOptions& optio
 
 struct MonkeyOptions {
     int frames = 10'000;
-    bool rich = false;  // starts with the best tower and a million coins, on a level that the seed chooses
+    bool rich = false;        // starts with the best tower and a million coins, on a level that the seed chooses
+    int expectPeakUnits = 0;  // fails a run in which fewer units were ever alive at once
 };
 
-/// Plays at random, and checks the invariants after every frame. An exception counts as a broken one.
+/// Plays at random, and checks the invariants after every frame. An exception counts as a broken one. So does a crowd
+/// that never reached the expected size, which would leave the cap on units untried.
 int RunMonkey(DriverOptions options, const MonkeyOptions& run, std::ostream& out);
 
 /// Kills a process while it buys, sells, reorders and collects payouts, `count` times, and checks each time that the

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "frame/player_keys.h"
@@ -30,7 +31,8 @@ private:
 /// Counts what happened in a run, to show that it got around.
 class Tally {
 public:
-    void Observe(Driver& driver) {
+    void Observe(Driver& driver, int units) {
+        _peakUnits = std::max(_peakUnits, units);
         const Phase phase = driver.CurrentPhase();
         const int wallet = driver.Save().GetInt(PlayerKeys::GeneralCoinsKey);
         std::string tower = driver.Save().GetString(PlayerKeys::BlocksDataKey, "{}");
@@ -49,12 +51,14 @@ public:
         _tower = std::move(tower);
     }
 
+    int PeakUnits() const { return _peakUnits; }
+
     std::string ToJson(int frames, const Monkey& monkey) const {
         Json::Object clicks;
         for (const auto& [name, count] : monkey.Clicks()) clicks.push_back({name, Json{std::int64_t{count}}});
         return fmt::format(R"({{"frames":{},"attempts":{},"wins":{},"losses":{},"purchases":{},"reorderings":{},)"
-                           R"("sales":{},"clicks":{}}})",
-                           frames, _attempts, _wins, _losses, _purchases, _reorderings, _sales,
+                           R"("sales":{},"peakUnits":{},"clicks":{}}})",
+                           frames, _attempts, _wins, _losses, _purchases, _reorderings, _sales, _peakUnits,
                            Json{std::move(clicks)}.Dump());
     }
 
@@ -73,6 +77,7 @@ private:
     int _purchases = 0;
     int _reorderings = 0;
     int _sales = 0;
+    int _peakUnits = 0;  // the most that were alive at once
 };
 
 }  // namespace
@@ -102,9 +107,13 @@ int RunMonkey(DriverOptions options, const MonkeyOptions& run, std::ostream& out
                 << std::endl;
             return 1;
         }
-        tally.Observe(driver);
+        tally.Observe(driver, invariants.Units());
     }
     out << tally.ToJson(run.frames, monkey) << std::endl;
+    if (tally.PeakUnits() < run.expectPeakUnits) {
+        return ReportError(
+            fmt::format("the crowd peaked at {} units, short of {}", tally.PeakUnits(), run.expectPeakUnits), out);
+    }
     return 0;
 }
 

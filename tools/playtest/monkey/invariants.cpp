@@ -21,10 +21,7 @@ namespace {
 
 using SavedTower = BlockDataStorage::SerializableBlocksList;
 
-constexpr int Minute = 60 * GameClock::TicksPerSecond;
-constexpr int Patience = Minute / 2;
-constexpr int LongestBreak = 5 * Minute;  // between attempts, most of it spent looking for the way on
-constexpr int LongestStage = 15 * Minute;
+constexpr int FramesBeforeImpatience = StuckLimits::Minute / 2;
 constexpr int MostUnits = 100;
 
 void Require(bool holds, const char* invariant) {
@@ -65,7 +62,7 @@ void Invariants::Check() {
 }
 
 bool Invariants::IsDawdling() const {
-    return !_playing && _framesWithoutProgress > Patience;
+    return !_playing && _framesWithoutProgress > FramesBeforeImpatience;
 }
 
 void Invariants::CheckNodes() {
@@ -77,6 +74,7 @@ void Invariants::CheckNodes() {
             if (unit && unit->IsAlive()) ++units;
         });
     }
+    _units = units;
     Require(units <= MostUnits, "more than 100 units live");
 }
 
@@ -129,9 +127,9 @@ void Invariants::CheckProgress() {
     _playing = playing;
     _stage = stage;
     if (playing) {
-        Require(_framesWithoutProgress < LongestStage, "stuck: the stage is neither won nor lost");
+        Require(_framesWithoutProgress < _limits.longestStage, "stuck: the stage is neither won nor lost");
     } else {
-        Require(_framesWithoutProgress < LongestBreak, "stuck: no way on to the next attempt");
+        Require(_framesWithoutProgress < _limits.longestBreak, "stuck: no way on to the next attempt");
     }
 }
 
