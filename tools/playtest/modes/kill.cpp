@@ -156,9 +156,8 @@ private:
         std::istringstream words(line);
         std::string word;
         words >> word;
-        if (word == "begin") {
-            words >> word;
-            _ledger.Begin(FindDeed(word).value_or(Deed::None));
+        if (word == "begin" && (words >> word) && FindDeed(word)) {
+            _ledger.Begin(*FindDeed(word));
             _doubled = false;
         } else if (word == "announce") {
             std::int64_t coins = 0;
@@ -251,7 +250,10 @@ void KillShopper(const DriverOptions& options, Ledger& ledger, Tally& tally, Ran
         {{.fd = pipeEnds[0], .events = POLLIN}, {.fd = writes.Descriptor(), .events = POLLIN}}};
     for (bool open = true; open;) {
         // The reports come first, so that only a write after the frame that arms the kill can set it off.
-        if (poll(sources.data(), sources.size(), -1) < 0 && errno != EINTR) break;
+        if (poll(sources.data(), sources.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
         if (sources[0].revents != 0) {
             const bool awaited = killer.AwaitsWrite();
             const ssize_t count = read(pipeEnds[0], buffer.data(), buffer.size());
@@ -267,7 +269,9 @@ void KillShopper(const DriverOptions& options, Ledger& ledger, Tally& tally, Ran
 
     if (killer.Error()) throw std::runtime_error(*killer.Error());
     if (!killer.HasKilled() || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        throw std::runtime_error("the shopper ended by itself");
+        throw std::runtime_error(WIFSIGNALED(status)
+                                     ? fmt::format("the shopper died of signal {}", WTERMSIG(status))
+                                     : fmt::format("the shopper ended by itself, with {}", WEXITSTATUS(status)));
     }
 }
 
