@@ -35,7 +35,7 @@ namespace {
 constexpr int Minute = 60 * GameClock::TicksPerSecond;
 constexpr int LongestAttempt = 5 * Minute;  // with no blocks at all
 constexpr int DragFrames = 12;
-constexpr int MostFailedSales = 3;  // in a row, while it clears the tower
+constexpr int MostFailedSales = 3;  // drags that sell nothing while it clears the tower
 
 // How often each deed is chosen, where it can be done. A payout begins by selling the whole tower.
 constexpr int PurchaseWeight = 6;

@@ -15,11 +15,11 @@ Books CountCoins(Driver& driver);
 
 /// The shopper's side of a pipe. Every frame it is asked to mark is a "." there, and everything else is a line:
 ///
-///     begin DEED                  the save may change from the next frame on
-///     announce COINS single|doubled   the next tap collects that payout
-///     collect                     it has been collected
+///     begin DEED                          the save may change from the next frame on
+///     announce COINS single|doubled       the next tap collects that payout
+///     collect                             it has been collected
 ///     finish WALLET BLOCKS ENERGY DONE    at rest again; DONE is 1 if the deed changed something
-///     error TEXT                  it gave up
+///     error TEXT                          it gave up
 class ShopperReports {
 public:
     explicit ShopperReports(int pipe) : _pipe(pipe) {}
@@ -36,6 +36,7 @@ private:
 
 /// A player who buys, sells and reorders blocks, and plays to lost attempts to collect their coins, once or twice over
 /// for an advert, all at random and through the pointer. It loses each attempt quickly by selling every block first.
+/// It reads the game's objects only to find what to touch and to keep its books.
 class Shopper {
 public:
     Shopper(Driver& driver, ShopperReports& reports, std::uint64_t seed)
