@@ -10,7 +10,7 @@ GAME_PACKAGES=(
   libgl1 libegl1 libglx-mesa0 libegl-mesa0 libgl1-mesa-dri
 )
 TEST_PACKAGES=(libgtest-dev libcli11-dev)
-CI_PACKAGES=(clang-format xvfb xauth xdotool x11-apps imagemagick)
+CI_PACKAGES=(clang-format xvfb xauth xdotool x11-apps imagemagick python3)
 
 is_installed() {
   # Debian's flavours of libcurl exclude each other, and any of them will do.
