@@ -147,6 +147,11 @@ TEST(Invariants, EachFindsItsBrokenStateInTheShop) {
              rig.driver.Press({540.f, 1000.f});
              rig.SaveTowerChanged(SwapBottomAndTop);
          }},
+        {"",
+         [](InvariantsRig& rig) {
+             rig.driver.GetScene().Suspend(rig.driver.GetScene().CreateNode("Advert"));
+             rig.SaveTowerChanged(SwapBottomAndTop);
+         }},
         {"the blocks do not stand in their saved order",
          [](InvariantsRig& rig) {
              Node& bottom = rig.BlockAt(0).Owner();

@@ -51,6 +51,8 @@ void Invariants::Check() {
     Require(_driver.Save().GetInt(PlayerKeys::GeneralCoinsKey) >= 0, "the wallet is negative");
     CheckNodes();
     CheckProgress();
+    const std::int64_t frame = _driver.GetEngine().Clock().FrameCount();
+    if (_driver.GetEngine().GetPointer().IsHeld() || _driver.GetScene().Foreground()) _lastFrameHeld = frame;
 
     const Phase phase = _driver.CurrentPhase();
     if (phase == Phase::Shop) CheckTowerAgreesWithSave();
@@ -99,8 +101,9 @@ void Invariants::CheckTowerAgreesWithSave() {
     }
     Require(live == tower.Blocks().List, "the live blocks are not those of the saved list");
 
-    if (_driver.GetEngine().GetPointer().IsHeld()) {
-        // A block may be in the air, and the order is saved only when it is dropped.
+    // A block may be in the air, and the order is saved only when it is dropped: in the frame of the release, or, if an
+    // advert took the screen in the middle of a drag, in the game's first frame after it.
+    if (_lastFrameHeld == _driver.GetEngine().Clock().FrameCount()) {
         Require(std::ranges::is_permutation(Describe(live), Describe(saved->list)),
                 "the saved and the live tower have other blocks");
     } else {

@@ -45,6 +45,7 @@ private:
     bool _playing = false;
     int _stage = 0;
     int _framesWithoutProgress = 0;
+    std::int64_t _lastFrameHeld = -1;  // the last of the game's frames in which it may not yet have seen a release
 };
 
 }  // namespace stackwagon
