@@ -116,16 +116,17 @@ void Scene::RunForeground(const Node& foreground) {
 }
 
 void Scene::RunFirstFrames(const Node* within) {
-    std::vector<Component*> waiting;
+    std::vector<Component*> outside;  // they wait until the whole scene runs again
     for (std::size_t i = 0; i < _awaitingFirstFrame.size(); ++i) {
         Component& component = *_awaitingFirstFrame[i];
         if (!IsWithin(component.Owner(), within)) {
-            waiting.push_back(&component);
+            outside.push_back(&component);
         } else if (component._running && !std::exchange(component._hadFirstFrame, true)) {
             component.OnFirstFrame();
         }
     }
-    _awaitingFirstFrame = std::move(waiting);
+    _awaitingFirstFrame.clear();
+    _awaitingFirstFrame.insert(_awaitingFirstFrame.end(), outside.begin(), outside.end());
 }
 
 void Scene::Run(Component::Phase phase, void (Component::*callback)(), const Node* within) {
