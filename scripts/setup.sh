@@ -65,3 +65,19 @@ build() {
 run_tests() {
   ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
+
+# wait_all PID...: waits for those background jobs. The first to fail stops the others, and then it fails.
+wait_all() {
+  local -A running
+  local pid finished
+  for pid in "$@"; do running[$pid]=1; done
+  while ((${#running[@]})); do
+    if ! wait -n -p finished "${!running[@]}"; then
+      unset "running[$finished]"
+      ((${#running[@]})) && kill "${!running[@]}" 2>/dev/null
+      wait "${!running[@]}" 2>/dev/null || true
+      return 1
+    fi
+    unset "running[$finished]"
+  done
+}

@@ -17,6 +17,9 @@ struct PlayerKeys {
 
     static constexpr std::string_view GeneralCoinsKey = "GeneralCoinsKey";
     static constexpr std::string_view CoinsInFlightKey = "CoinsInFlightKey";  // set off for the wallet, not landed
+    // A lost attempt from the loss on, until the level's end books its coins and their flight sets off.
+    static constexpr std::string_view LostAttemptCoinsKey = "LostAttemptCoinsKey";    // not yet in the statistics
+    static constexpr std::string_view LostAttemptPayoutKey = "LostAttemptPayoutKey";  // owed, not yet set off
     static constexpr std::string_view MaxCoinsEarnedInLevel = "MaxCoinsEarnedInLevel";
     static constexpr std::string_view TotalCoinsEarnedInLevel = "TotalCoinsEarnedInLevel";
     static constexpr std::string_view ResourceSpawnSpeedLevelKey = "ResourceSpawnSpeedLevelKey";

@@ -45,6 +45,7 @@ TEST(Ledger, FailsASaveThatLostCoinsInTheAirOrHoldsHalfADeed) {
         {Deed::Reordering, {.wallet = 1200, .blocks = 100, .energy = 50}, "a reordering that sold"},
         {Deed::None, {.wallet = 900, .blocks = 400, .energy = 50}, "a purchase that nobody made"},
         {Deed::Payout, {.wallet = 1040, .blocks = 300, .energy = 50}, "coins from nowhere"},
+        {Deed::Purchase, {.wallet = 1000, .blocks = 300, .energy = 50, .booked = 30}, "an attempt booked in the shop"},
     };
     for (const auto& [deed, after, fault] : cases) {
         Ledger ledger(AtRest);
@@ -72,6 +73,33 @@ TEST(Ledger, APayoutMayBeMissingUntilItIsCollectedAndMustBeThereOnceOnlyFromThen
     EXPECT_EQ(ledger.Finish(paid), std::nullopt);
     EXPECT_EQ(ledger.AtRest(), paid);
     EXPECT_NE(ledger.Audit(unpaid), std::nullopt) << "a payout that had landed went";
+}
+
+TEST(Ledger, ALostAttemptIsOwedAndBookedFromItsLossOn) {
+    const auto books = [](std::int64_t wallet, std::int64_t booked) {
+        return Books{.wallet = wallet, .blocks = 300, .energy = 50, .booked = booked};
+    };
+    const Books single = books(1050, 50);
+    const Books doubled = books(1100, 50);
+    Ledger ledger(AtRest);
+    ledger.Begin(Deed::Payout);
+    EXPECT_EQ(ledger.Audit(single), std::nullopt) << "killed while the loss was being saved";
+    ledger.Lose(50);
+    EXPECT_NE(ledger.Audit(AtRest), std::nullopt) << "the attempt went";
+    EXPECT_NE(ledger.Audit(books(1000, 50)), std::nullopt) << "booked and never paid";
+    EXPECT_NE(ledger.Audit(books(1050, 0)), std::nullopt) << "paid and never booked";
+    EXPECT_NE(ledger.Audit(books(1040, 40)), std::nullopt) << "less than it had at the loss";
+    EXPECT_EQ(ledger.Audit(single), std::nullopt);
+    EXPECT_EQ(ledger.Audit(books(1052, 52)), std::nullopt) << "with a coin that landed after the loss";
+
+    ledger.Announce(100);
+    EXPECT_EQ(ledger.Audit(single), std::nullopt);
+    EXPECT_EQ(ledger.Audit(doubled), std::nullopt);
+    ledger.Collect();
+    EXPECT_NE(ledger.Audit(single), std::nullopt) << "the advert was watched to its end";
+    EXPECT_EQ(ledger.Audit(doubled), std::nullopt);
+    EXPECT_EQ(ledger.Audit(books(1100, 52)), std::nullopt) << "a coin that landed after the choice is only booked";
+    EXPECT_NE(ledger.Audit(books(1150, 50)), std::nullopt) << "paid twice";
 }
 
 TEST(Ledger, ADeedThatFinishesWithoutItsCoinsIsAFaultOfTheGameItself) {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <functional>
 
+#include "gameplay/coins/in_level_coins_service.h"
 #include "scenarios/shop_rig.h"
 #include "screens/shop/sell_area.h"
 #include "support/temp_folder.h"
@@ -15,11 +16,21 @@ constexpr int Second = ScreensRig::Second;
 
 enum class End { Quit, Kill };
 
-/// Something that sets coins off for the wallet, done in a shop on that save. Returns how many.
+constexpr int NotCollected = -1;
+
+/// Something that gives the player coins, done in a shop on that save, after which the run ends. Returns the coins
+/// collected for the wallet, or `NotCollected` where a lost attempt's own coins are owed.
 struct Collection {
     const char* name;
     std::function<int(ShopRig&)> collect;
 };
+
+/// From the shop to the frame after the gunner's death.
+void Lose(ShopRig& game) {
+    game.StartAttempt();
+    game.FellFort();
+    game.KillGunner();
+}
 
 const Collection Collections[] = {
     {"a sale",
@@ -27,6 +38,26 @@ const Collection Collections[] = {
          const int cost = game.Blocks().at(0)->blockData->cost;
          game.Drag(0, game.At(game.The<SellArea>()));
          return cost;
+     }},
+    {"a lost attempt, before its popup",
+     [](ShopRig& game) {
+         Lose(game);
+         game.Wait(Second);
+         EXPECT_FALSE(game.Sees("SkipButton"));
+         return NotCollected;
+     }},
+    {"a lost attempt, with its popup up",
+     [](ShopRig& game) {
+         game.LoseAttempt();
+         EXPECT_TRUE(game.Sees("SkipButton"));
+         return NotCollected;
+     }},
+    {"a lost attempt, under the doubling advert",
+     [](ShopRig& game) {
+         game.LoseAttempt();
+         game.Click("CollectX2RewardButton");
+         EXPECT_TRUE(game.Until([&] { return game.Find("AdvertCard"); }, Second));
+         return NotCollected;  // the advert was not watched to its end
      }},
     {"a skipped payout",
      [](ShopRig& game) {
@@ -44,41 +75,65 @@ const Collection Collections[] = {
          EXPECT_TRUE(game.Until([&] { return !game.Find("AdvertCard"); }, 4 * Second));
          return 2 * coins;
      }},
+    {"a doubled payout on its way",
+     [](ShopRig& game) {
+         const int coins = game.LoseAttempt();
+         game.Click("CollectX2RewardButton");
+         EXPECT_TRUE(game.Until([&] { return game.Find("AdvertCard"); }, Second));
+         EXPECT_TRUE(game.Until([&] { return game.Service<GeneralCoinsService>().CoinsInFlight() > 0; }, 6 * Second));
+         return 2 * coins;
+     }},
 };
+
+/// What the next run must find: the coins owed to the wallet, and those of a lost attempt for the statistics.
+struct Owed {
+    int wallet = -1;
+    int booked = 0;
+};
+
+Owed Expected(ShopRig& game, int collected) {
+    auto& attempt = game.Service<InLevelCoinsService>();
+    const bool lost = game.CurrentPhase() == Phase::Lost;
+    // By the payout's flight the level has ended and booked the attempt itself.
+    const int booked = lost ? attempt.CoinsInCurrentAttempt() : attempt.TotalCoinsEarnedInLevel();
+    return {collected == NotCollected ? attempt.CoinsInCurrentAttempt() : collected, booked};
+}
 
 /// Those of this test, the ones from before a fork included.
 int FailuresSoFar() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
-/// Collects, lets one frame pass and ends the process that way. Returns the coins collected, or -1 on failure.
-int CollectAndEnd(const DriverOptions& options, const Collection& collection, End end) {
+/// Collects, lets one frame pass and ends the process that way. Returns what is owed, with a wallet of -1 on failure.
+Owed CollectAndEnd(const DriverOptions& options, const Collection& collection, End end) {
     const int failures = FailuresSoFar();
     if (end == End::Quit) {
         ShopRig game(options);
-        const int coins = collection.collect(game);
+        const int collected = collection.collect(game);
         game.Wait();
-        return FailuresSoFar() == failures ? coins : -1;
+        const Owed owed = Expected(game, collected);
+        return FailuresSoFar() == failures ? owed : Owed{};
     }
 
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
+    if (pipe(pipeEnds) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
         ShopRig game(options);
-        const int coins = collection.collect(game);
+        const int collected = collection.collect(game);
         game.Wait();
-        if (FailuresSoFar() != failures || write(pipeEnds[1], &coins, sizeof coins) != sizeof coins) _exit(1);
+        const Owed owed = Expected(game, collected);
+        if (FailuresSoFar() != failures || write(pipeEnds[1], &owed, sizeof owed) != sizeof owed) _exit(1);
         raise(SIGKILL);
     }
     close(pipeEnds[1]);
-    int coins = -1;
-    if (read(pipeEnds[0], &coins, sizeof coins) != sizeof coins) coins = -1;
+    Owed owed;
+    if (read(pipeEnds[0], &owed, sizeof owed) != sizeof owed) owed = {};
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? coins : -1;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? owed : Owed{};
 }
 
 TEST(CoinsInTheAir, ReachTheWalletOnceInTheNextRunAfterAQuitOrAKill) {
@@ -88,16 +143,23 @@ TEST(CoinsInTheAir, ReachTheWalletOnceInTheNextRunAfterAQuitOrAKill) {
             const TempFolder folder;
             DriverOptions options = ShopRig::Owning(Savings, {WeaponType::third});
             options.saveFolder = folder.path;
-            const char* ending = end == End::Quit ? "quit" : "killed";
+            SCOPED_TRACE(fmt::format("{}, {}", collection.name, end == End::Quit ? "quit" : "killed"));
 
-            const int coins = CollectAndEnd(options, collection, end);
-            ASSERT_GT(coins, 0) << collection.name << ", " << ending;
+            const Owed owed = CollectAndEnd(options, collection, end);
+            ASSERT_GT(owed.wallet, 0);
 
+            // The next launch settles everything, and the one after it finds nothing more to do.
             options.prepareSave = {};
-            ShopRig next(options);
-            EXPECT_EQ(next.Wallet(), Savings + coins) << collection.name << ", " << ending;
-            next.Wait(5 * Second);
-            EXPECT_EQ(next.Wallet(), Savings + coins) << collection.name << ", " << ending << ": paid twice";
+            for (const char* launch : {"next launch", "second launch"}) {
+                ShopRig next(options);
+                auto& attempt = next.Service<InLevelCoinsService>();
+                for (const int wait : {0, 5 * Second}) {
+                    next.Wait(wait);
+                    EXPECT_EQ(next.Wallet(), Savings + owed.wallet) << launch << ", after " << wait << " frames";
+                    EXPECT_EQ(attempt.TotalCoinsEarnedInLevel(), owed.booked) << launch;
+                    EXPECT_EQ(attempt.MaxCoinsEarnedInLevel(), owed.booked) << launch;
+                }
+            }
         }
     }
 }

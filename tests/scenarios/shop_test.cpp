@@ -74,23 +74,23 @@ private:
 };
 
 /// All that the shop writes.
-struct Books {
+struct ShopRecord {
     int wallet;
     int refillLevel;
     std::string tower;
     std::vector<int> hints;  // the flags of the purchase hints that are done with
 
-    static Books Of(const SettingsStore& save) {
+    static ShopRecord Of(const SettingsStore& save) {
         return {save.GetInt(PlayerKeys::GeneralCoinsKey),
                 save.GetInt(PlayerKeys::ResourceSpawnSpeedLevelKey, 1),
                 save.GetString(PlayerKeys::BlocksDataKey),
                 {save.GetInt(PlayerKeys::IsBuyBlockClicked), save.GetInt(PlayerKeys::IsBuyWeaponClicked),
                  save.GetInt(PlayerKeys::IsUpgradeEnergyClicked)}};
     }
-    bool operator==(const Books&) const = default;
+    bool operator==(const ShopRecord&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Books& books) {
+std::ostream& operator<<(std::ostream& out, const ShopRecord& books) {
     return out << fmt::format("wallet {}, refill level {}, hints {}, tower {}", books.wallet, books.refillLevel,
                               fmt::join(books.hints, ""), books.tower);
 }
@@ -256,12 +256,12 @@ TEST(Shop, APurchaseIsOnDiskByTheEndOfTheFrameOfItsClick) {
         }
         const Offer offer = purchase.offer(game);
         const int price = std::stoi(offer.price.text);
-        const Books before = Books::Of(game.Save());
+        const ShopRecord before = ShopRecord::Of(game.Save());
 
         game.Tap(game.At(offer.button));
         const SaveOnDisk disk(folder.path);
-        const Books after = Books::Of(*disk);
-        EXPECT_EQ(after, Books::Of(game.Save())) << "the store has not written all that it holds";
+        const ShopRecord after = ShopRecord::Of(*disk);
+        EXPECT_EQ(after, ShopRecord::Of(game.Save())) << "the store has not written all that it holds";
         EXPECT_EQ(after.wallet, before.wallet - price);
         EXPECT_EQ(after.refillLevel, before.refillLevel + purchase.refillLevels);
         EXPECT_EQ(after.tower, LiveTower(game));

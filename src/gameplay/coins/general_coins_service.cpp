@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
 #include "frame/level_service.h"
 #include "frame/player_keys.h"
@@ -44,13 +47,18 @@ void GeneralCoinsService::SpawnCoinForWeaponSell(Vec3 pos, int cost) {
 }
 
 void GeneralCoinsService::SpawnCoinAfterLevel(Vec3 pos, int cost) {
+    SetOff(cost);
     FlightHandler.SpawnCoin(
         pos, CoinType::afterLevel, [this, cost] { Land(cost); }, PositionType::screen, CoinBarType::general);
 }
 
 // Both writes go into the same frame's transaction, so the coins are in one place or the other, never both or neither.
 void GeneralCoinsService::Land(int amount) {
-    _settings.SetInt(PlayerKeys::CoinsInFlightKey, std::max(CoinsInFlight() - std::max(amount, 0), 0));
+    amount = std::max(amount, 0);
+    const int inFlight = CoinsInFlight();
+    // Only a wiped save can have lost what a flight set off; anything else is a flight that never saved its coins.
+    if (inFlight < amount) LogError(fmt::format("{} coins landed, but only {} were in the air", amount, inFlight));
+    _settings.SetInt(PlayerKeys::CoinsInFlightKey, std::max(inFlight - amount, 0));
     AddCoins(amount);
 }
 

@@ -12,8 +12,9 @@ class SettingsStore;
 /// The wallet: the saved balance that the shop spends. Winning a level empties it.
 ///
 /// Refunds and payouts reach it only when their coin lands, a second or so after the block has left the save or the
-/// popup has closed. Until then their amount is saved apart, so that a quit or a kill in that second loses nothing: the
-/// landing moves it into the wallet in one frame, and whatever is still in the air at start-up is credited then.
+/// payout has set off. Each flight saves what it carries apart while it is in the air, so that a quit or a kill in that
+/// second loses nothing: its landing moves that amount into the wallet in one frame, and whatever is still in the air
+/// at start-up is credited then. A lost attempt's coins are kept by `InLevelCoinsService` until their flight sets off.
 class GeneralCoinsService : public Tracked {
 public:
     Event<int> OnCoinsCountUpdated;
@@ -30,17 +31,15 @@ public:
 
     /// Coins on their way to the wallet. Not part of `Coins`.
     int CoinsInFlight() const;
-    /// Keeps coins that the player has been given, and that will fly later, safe until they land.
-    void SetOff(int amount);
 
     /// A refund from a world position, credited when its coin lands.
     void SpawnCoinForWeaponSell(Vec3 pos, int cost);
-    /// A lost attempt's payout from a screen position, credited when its coin lands. The popup sets the coins off
-    /// when the player collects them, before the level reloads.
+    /// A lost attempt's payout from a screen position, credited when its coin lands.
     void SpawnCoinAfterLevel(Vec3 pos, int cost);
 
 private:
     void SetCoins(int coins);
+    void SetOff(int amount);
     void Land(int amount);
 
     SettingsStore& _settings;

@@ -7,23 +7,25 @@
 #include "frame/level_service.h"
 #include "frame/player_keys.h"
 #include "gameplay/coins/coin_flight_handler.h"
+#include "gameplay/coins/general_coins_service.h"
 
 namespace stackwagon {
 
 InLevelCoinsService::InLevelCoinsService(LevelService& levelService, CoinFlightHandler& flightHandler,
-                                         SettingsStore& settings)
-    : _flightHandler(flightHandler), _settings(settings) {
-    levelService.OnLevelLost.Attach(*this, [this] { saveCoins = true; });
+                                         GeneralCoinsService& wallet, SettingsStore& settings)
+    : _flightHandler(flightHandler), _wallet(wallet), _settings(settings) {
+    levelService.OnLevelLost.Attach(*this, &InLevelCoinsService::OnLevelLost);
     levelService.OnResetBetweenLevels.Attach(*this, &InLevelCoinsService::ResetCoinsInCurrentAttempt);
     levelService.OnLevelWon.Attach(*this, &InLevelCoinsService::ResetCounters);
+    SettleLastRun();
 }
 
 int InLevelCoinsService::MaxCoinsEarnedInLevel() const {
-    return std::max(_settings.GetInt(PlayerKeys::MaxCoinsEarnedInLevel), 0);
+    return Saved(PlayerKeys::MaxCoinsEarnedInLevel);
 }
 
 int InLevelCoinsService::TotalCoinsEarnedInLevel() const {
-    return std::max(_settings.GetInt(PlayerKeys::TotalCoinsEarnedInLevel), 0);
+    return Saved(PlayerKeys::TotalCoinsEarnedInLevel);
 }
 
 void InLevelCoinsService::SpawnCoinForEnemy(Vec3 pos) {
@@ -46,18 +48,72 @@ void InLevelCoinsService::SpawnCoin(Vec3 pos, int amount) {
 }
 
 void InLevelCoinsService::AddCoinsInCurrentAttempt(int amount) {
+    const int before = _coinsInCurrentAttempt;
     _coinsInCurrentAttempt = SaturatingAdd(_coinsInCurrentAttempt, amount);
     OnCoinsInCurrentAttemptUpdated.Raise(_coinsInCurrentAttempt);
+    // Weapons go on firing after the gunner's death, and what they earn belongs to the lost attempt.
+    if (saveCoins) {
+        _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, _coinsInCurrentAttempt);
+        if (!_collected) AddToPayout(_coinsInCurrentAttempt - before);
+    }
+}
+
+void InLevelCoinsService::OnLevelLost() {
+    saveCoins = true;
+    _collected = false;
+    _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, _coinsInCurrentAttempt);
+    AddToPayout(_coinsInCurrentAttempt);
+}
+
+void InLevelCoinsService::CollectLostAttempt(int coins) {
+    if (saveCoins && !_collected) AddToPayout(-_coinsInCurrentAttempt);  // owed until now, in case of no choice
+    _collected = true;
+    AddToPayout(coins);
+}
+
+void InLevelCoinsService::PayOutLostAttempt(Vec3 pos, int coins) {
+    AddToPayout(-coins);
+    _wallet.SpawnCoinAfterLevel(pos, coins);
 }
 
 void InLevelCoinsService::ResetCoinsInCurrentAttempt() {
     if (saveCoins) {
-        SetTotalCoinsEarnedInLevel(SaturatingAdd(TotalCoinsEarnedInLevel(), _coinsInCurrentAttempt));
-        if (_coinsInCurrentAttempt > MaxCoinsEarnedInLevel()) SetMaxCoinsEarnedInLevel(_coinsInCurrentAttempt);
+        Book(_coinsInCurrentAttempt);
+        _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, 0);
+        // Ended before the player chose, as a jump of the debug menu can: the game drops the payout.
+        if (!_collected) AddToPayout(-_coinsInCurrentAttempt);
     }
     saveCoins = false;
+    _collected = false;
     _coinsInCurrentAttempt = 0;
     OnCoinsInCurrentAttemptUpdated.Raise(0);
+}
+
+void InLevelCoinsService::Book(int coins) {
+    SetTotalCoinsEarnedInLevel(SaturatingAdd(TotalCoinsEarnedInLevel(), coins));
+    if (coins > MaxCoinsEarnedInLevel()) SetMaxCoinsEarnedInLevel(coins);
+}
+
+// The last run ended between a loss and the end of its payout: the level's end was never reached, or the coins never
+// set off. The advert was not watched to its end, or its doubled coins were collected and are what is owed.
+void InLevelCoinsService::SettleLastRun() {
+    if (const int unbooked = Saved(PlayerKeys::LostAttemptCoinsKey); unbooked > 0) {
+        Book(unbooked);
+        _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, 0);
+    }
+    if (const int owed = Saved(PlayerKeys::LostAttemptPayoutKey); owed > 0) {
+        _wallet.AddCoins(owed);
+        _settings.SetInt(PlayerKeys::LostAttemptPayoutKey, 0);
+    }
+}
+
+int InLevelCoinsService::Saved(std::string_view key) const {
+    return std::max(_settings.GetInt(key), 0);
+}
+
+void InLevelCoinsService::AddToPayout(int coins) {
+    _settings.SetInt(PlayerKeys::LostAttemptPayoutKey,
+                     std::max(SaturatingAdd(Saved(PlayerKeys::LostAttemptPayoutKey), coins), 0));
 }
 
 void InLevelCoinsService::ResetCounters() {

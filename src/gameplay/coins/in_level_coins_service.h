@@ -1,16 +1,24 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace stackwagon {
 
 class CoinFlightHandler;
+class GeneralCoinsService;
 class LevelService;
 class SettingsStore;
 
 /// Counts the coins of the running attempt, and saves the best and the total of the level's lost attempts.
 /// A coin counts when it lands, for whichever attempt is running then.
+///
+/// The coins of an attempt live in memory while it is played. Once it is lost they are the player's, so from the loss
+/// on they are also saved: what the level's end has still to book into the statistics, and what the wallet is owed
+/// until the payout sets off (the attempt's own coins until the player collects, then what they collected). A run that
+/// ends in between has the next start book and pay whatever is left, once.
 class InLevelCoinsService : public Tracked {
 public:
     static constexpr int PriceForEnemy = 2;
@@ -21,7 +29,8 @@ public:
     Event<int> OnCoinsInCurrentAttemptUpdated;
     Event<int> OnMaxCoinsEarnedInLevelUpdated;
 
-    InLevelCoinsService(LevelService& levelService, CoinFlightHandler& flightHandler, SettingsStore& settings);
+    InLevelCoinsService(LevelService& levelService, CoinFlightHandler& flightHandler, GeneralCoinsService& wallet,
+                        SettingsStore& settings);
 
     int CoinsInCurrentAttempt() const { return _coinsInCurrentAttempt; }
     int MaxCoinsEarnedInLevel() const;
@@ -34,18 +43,31 @@ public:
 
     void CallX2PopUp() { OnX2PopUpCalled.Raise(); }
 
+    /// The player takes `coins` for the lost attempt: its own, or twice as many after an advert. The wallet is owed
+    /// them until `PayOutLostAttempt` sends them.
+    void CollectLostAttempt(int coins);
+    /// The after-level flight of collected coins, from a screen position.
+    void PayOutLostAttempt(Vec3 pos, int coins);
+
 private:
     void SpawnCoin(Vec3 pos, int amount);
     void AddCoinsInCurrentAttempt(int amount);
+    void OnLevelLost();
     void ResetCoinsInCurrentAttempt();
+    void Book(int coins);
+    void SettleLastRun();
+    int Saved(std::string_view key) const;
+    void AddToPayout(int coins);
     void ResetCounters();
     void SetMaxCoinsEarnedInLevel(int coins);
     void SetTotalCoinsEarnedInLevel(int coins);
 
     CoinFlightHandler& _flightHandler;
+    GeneralCoinsService& _wallet;
     SettingsStore& _settings;
     int _coinsInCurrentAttempt = 0;
-    bool saveCoins = false;  // the attempt was lost, so the next reset banks it
+    bool saveCoins = false;   // the attempt was lost, so the next reset banks it
+    bool _collected = false;  // and the player has taken its coins
 };
 
 }  // namespace stackwagon

@@ -74,9 +74,9 @@ void CoinsX2PopUp::OnRewardReceived() {
 }
 
 void CoinsX2PopUp::SetPayout(int coins) {
-    _generalCoinsService->SetOff(coins);
+    _inLevelCoinsService->CollectLostAttempt(coins);
     SpawnCoinsCallback = [this, coins] {
-        _generalCoinsService->SpawnCoinAfterLevel(coinsText->Owner().Position(), coins);
+        _inLevelCoinsService->PayOutLostAttempt(coinsText->Owner().Position(), coins);
     };
 }
 

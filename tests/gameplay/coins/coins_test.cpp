@@ -48,7 +48,7 @@ struct CoinRig : EngineRig {
     CameraService camera{scene};
     CoinFlightHandler flights{camera};
     GeneralCoinsService wallet{flights, levels, settings};
-    InLevelCoinsService attempt{levels, flights, settings};
+    InLevelCoinsService attempt{levels, flights, wallet, settings};
     Node& walletBar = scene.CreateNode("WalletBar");
     Node& attemptBar = scene.CreateNode("AttemptBar");
     Ref<Node> coin;  // the last one made
@@ -109,11 +109,11 @@ TEST(Wallet, SpendsOnlyWhatItHasAndAnnouncesEveryWrite) {
     EXPECT_EQ(balances, (std::vector{49, 0}));
 }
 
-TEST(Wallet, CoinsInTheAirAreSavedApartAndMoveInOnLandingOrAtTheNextStart) {
+TEST(Wallet, EachFlightSavesWhatItCarriesUntilItLandsOrTheNextStart) {
     CoinRig rig;
     rig.settings.SetInt(PlayerKeys::GeneralCoinsKey, 5);
     rig.wallet.SpawnCoinForWeaponSell({}, 700);
-    rig.wallet.SetOff(40);  // a payout collected, to fly after the reload
+    rig.wallet.SpawnCoinAfterLevel({}, 40);
     rig.Tick();
     EXPECT_EQ(rig.wallet.Coins(), 5);
     EXPECT_EQ(rig.wallet.CoinsInFlight(), 740);
@@ -129,14 +129,66 @@ TEST(Wallet, CoinsInTheAirAreSavedApartAndMoveInOnLandingOrAtTheNextStart) {
     rig.settings.SetInt(PlayerKeys::CoinsInFlightKey, 740);
 
     // Or it goes on: each landing moves its own amount, and a wiped save does not go below nothing.
-    rig.LandFlights();
-    EXPECT_EQ(rig.wallet.Coins(), 705);
-    EXPECT_EQ(rig.wallet.CoinsInFlight(), 40);
+    rig.Tick(20);
+    rig.wallet.SpawnCoinForWeaponSell({}, 60);
+    rig.Tick(10);
+    EXPECT_EQ(rig.wallet.Coins(), 745);
+    EXPECT_EQ(rig.wallet.CoinsInFlight(), 60);
     rig.settings.DeleteAll();
-    rig.wallet.SpawnCoinAfterLevel({}, 40);
     rig.LandFlights();
-    EXPECT_EQ(rig.wallet.Coins(), 40);
+    EXPECT_EQ(rig.wallet.Coins(), 60);
     EXPECT_EQ(rig.wallet.CoinsInFlight(), 0);
+}
+
+TEST(LostAttempt, IsBookedAndPaidOnceWhereverTheRunEnds) {
+    // Each step is one frame of the popup's way from the loss to the landed payout.
+    enum Step { Lost, LateCoin, Skipped, Doubled, LevelEnded, SetOff, Landed };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        int wallet;  // the next run's
+        int booked;
+    } cases[] = {
+        {"at the loss", {Lost}, 50, 50},
+        {"with coins that landed after the loss", {Lost, LateCoin}, 60, 60},
+        {"skipped", {Lost, Skipped}, 50, 50},
+        {"skipped, before a late coin", {Lost, Skipped, LateCoin}, 50, 60},
+        {"doubled", {Lost, Doubled}, 100, 50},
+        {"doubled, at the level's end", {Lost, Doubled, LevelEnded}, 100, 50},
+        {"doubled, on its way", {Lost, Doubled, LevelEnded, SetOff}, 100, 50},
+        {"doubled and landed", {Lost, Doubled, LevelEnded, SetOff, Landed}, 100, 50},
+        {"ended before a choice", {Lost, LevelEnded}, 0, 50},
+    };
+    for (const auto& [name, steps, wallet, booked] : cases) {
+        SCOPED_TRACE(name);
+        CoinRig rig;
+        rig.Earn(50);
+        int collected = 0;
+        for (const Step step : steps) {
+            switch (step) {
+                case Lost: rig.levels.LevelLost(); break;
+                case LateCoin: rig.Earn(10); break;
+                case Skipped: rig.attempt.CollectLostAttempt(collected = rig.attempt.CoinsInCurrentAttempt()); break;
+                case Doubled:
+                    rig.attempt.CollectLostAttempt(collected = 2 * rig.attempt.CoinsInCurrentAttempt());
+                    break;
+                case LevelEnded: rig.levels.RestartLevel(); break;
+                case SetOff: rig.attempt.PayOutLostAttempt({}, collected); break;
+                case Landed: rig.LandFlights(); break;
+            }
+        }
+        rig.Tick();
+
+        for (const char* run : {"the next run", "the one after"}) {
+            LevelService levels;
+            GeneralCoinsService nextWallet{rig.flights, levels, rig.settings};
+            const InLevelCoinsService nextAttempt{levels, rig.flights, nextWallet, rig.settings};
+            EXPECT_EQ(nextWallet.Coins(), wallet) << run;
+            EXPECT_EQ(nextAttempt.TotalCoinsEarnedInLevel(), booked) << run;
+            EXPECT_EQ(nextAttempt.MaxCoinsEarnedInLevel(), booked) << run;
+            EXPECT_EQ(nextAttempt.CoinsInCurrentAttempt(), 0) << run;
+        }
+    }
 }
 
 TEST(Coins, SumsStopAtTheLargestIntegerAndANegativeSaveIsAnEmptyWallet) {

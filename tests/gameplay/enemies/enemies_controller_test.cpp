@@ -5,6 +5,7 @@
 #include "frame/camera_service.h"
 #include "gameplay/buffs/xp_service.h"
 #include "gameplay/coins/coin_flight_handler.h"
+#include "gameplay/coins/general_coins_service.h"
 #include "gameplay/coins/in_level_coins_service.h"
 #include "gameplay/enemies/enemies_controller.h"
 #include "gameplay/enemies/enemy_tower.h"
@@ -41,7 +42,8 @@ struct Horde : testing::Test, LevelRig {
 
     CameraService camera{scene};
     CoinFlightHandler flights{camera};
-    InLevelCoinsService coins{levels, flights, settings};
+    GeneralCoinsService wallet{flights, levels, settings};
+    InLevelCoinsService coins{levels, flights, wallet, settings};
     XpConfigs xpTables{{1}, {1000}};
     XpService xp{levels, &xpTables};
     CameraFollowService follow{levels, scene};

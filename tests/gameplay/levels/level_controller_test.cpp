@@ -8,6 +8,7 @@
 #include "gameplay/boosters/booster_service.h"
 #include "gameplay/buffs/xp_service.h"
 #include "gameplay/coins/coin_flight_handler.h"
+#include "gameplay/coins/general_coins_service.h"
 #include "gameplay/coins/in_level_coins_service.h"
 #include "gameplay/enemies/enemies_controller.h"
 #include "gameplay/enemies/enemy_tower.h"
@@ -69,7 +70,8 @@ struct Battle : testing::Test, LevelRig {
     PauseGameService pause{engine.Clock()};
     RestartService& restart = scene.CreateNode("Restart").Add<RestartService>();
     CoinFlightHandler flights{camera};
-    InLevelCoinsService coins{levels, flights, settings};
+    GeneralCoinsService wallet{flights, levels, settings};
+    InLevelCoinsService coins{levels, flights, wallet, settings};
     XpService xp{levels, &xpTables};
     WeaponService weapons{services};
     BlockCustomizationService panels{services, &ui};

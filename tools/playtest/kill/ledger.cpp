@@ -39,7 +39,8 @@ std::string Moment(bool killed, Deed deed) {
 }  // namespace
 
 std::string Books::ToString() const {
-    return fmt::format("{} in the wallet, {} in blocks and {} in energy upgrades", wallet, blocks, energy);
+    return fmt::format("{} in the wallet, {} in blocks and {} in energy upgrades, {} booked for the level", wallet,
+                       blocks, energy, booked);
 }
 
 std::optional<Deed> FindDeed(std::string_view name) {
@@ -51,8 +52,13 @@ std::optional<Deed> FindDeed(std::string_view name) {
 
 void Ledger::Begin(Deed deed) {
     _deed = deed;
+    _lost.reset();
     _payout.reset();
     _collected = false;
+}
+
+void Ledger::Lose(std::int64_t coins) {
+    _lost = coins;
 }
 
 void Ledger::Announce(std::int64_t payout) {
@@ -62,10 +68,6 @@ void Ledger::Announce(std::int64_t payout) {
 
 void Ledger::Collect() {
     _collected = _payout.has_value();
-}
-
-std::int64_t Ledger::Owed() const {
-    return _atRest.Total() + (_collected ? *_payout : 0);
 }
 
 std::optional<std::string> Ledger::Finish(const Books& books) {
@@ -81,11 +83,24 @@ std::optional<std::string> Ledger::Audit(const Books& books) const {
 }
 
 std::optional<std::string> Ledger::Compare(const Books& books, bool killed) const {
-    const std::int64_t owed = Owed();
+    // Only a payout loses an attempt, and the level's statistics book what it earned, whenever it was lost.
+    const std::int64_t booked = books.booked - _atRest.booked;
+    if (_deed != Deed::Payout && booked != 0) {
+        return fmt::format("{}, the save booked {} coins of an attempt that was not lost", Moment(killed, _deed),
+                           booked);
+    }
+    if (booked < _lost.value_or(0)) {
+        return fmt::format("{}, the save booked {} coins of an attempt lost with {}", Moment(killed, _deed), booked,
+                           *_lost);
+    }
+
+    // What the wallet is owed: once collected, the payout; until then a lost attempt's own coins, or the payout if the
+    // game has just taken it in.
     const bool announced = _payout && !_collected;
-    if (books.Total() != owed && !(announced && books.Total() == owed + *_payout)) {
+    const std::int64_t owed = _atRest.Total() + (_collected ? *_payout : booked);
+    if (books.Total() != owed && !(announced && books.Total() == _atRest.Total() + *_payout)) {
         return fmt::format("{}, the save owes {} coins{} and holds {}: {} (at rest before: {})", Moment(killed, _deed),
-                           owed, announced ? fmt::format(" or {}", owed + *_payout) : "", books.Total(),
+                           owed, announced ? fmt::format(" or {}", _atRest.Total() + *_payout) : "", books.Total(),
                            books.ToString(), _atRest.ToString());
     }
     const Moves moves = MovesOf(_deed);

@@ -13,6 +13,7 @@ struct Books {
     std::int64_t wallet = 0;
     std::int64_t blocks = 0;  // what the blocks of the tower cost, with their weapons and upgrades
     std::int64_t energy = 0;  // what the energy upgrades cost
+    std::int64_t booked = 0;  // the coins of the level's lost attempts, in its statistics: not the player's to spend
 
     std::int64_t Total() const { return wallet + blocks + energy; }
     std::string ToString() const;
@@ -37,6 +38,9 @@ public:
 
     /// The shopper is about to act, and the save may change from now on.
     void Begin(Deed deed);
+    /// The attempt of the payout is lost with these coins so far: the save owes them, and any that land later, to the
+    /// wallet and to the level's statistics. A kill in the frame of the loss may come before this.
+    void Lose(std::int64_t coins);
     /// It will collect that payout with its next tap.
     void Announce(std::int64_t payout);
     /// It has tapped, and the game has taken the payout in: from now on the save owes it.
@@ -53,13 +57,12 @@ public:
     Deed Current() const { return _deed; }
 
 private:
-    /// The coins that the save must hold now; one more payout may be in it too.
-    std::int64_t Owed() const;
     /// Tolerates a payout that has been announced and not yet collected either way.
     std::optional<std::string> Compare(const Books& books, bool killed) const;
 
     Books _atRest;
     Deed _deed = Deed::None;
+    std::optional<std::int64_t> _lost;    // the attempt's coins at its loss, during a payout
     std::optional<std::int64_t> _payout;  // announced during the current deed
     bool _collected = false;
 };

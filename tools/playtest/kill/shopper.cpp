@@ -75,7 +75,8 @@ Books CountCoins(Driver& driver) {
     const auto tower = BlockDataStorage::SerializableBlocksList::FromJson(text);
     if (!tower) throw std::runtime_error("the saved tower cannot be read: " + text);
 
-    Books books{.wallet = driver.Service<GeneralCoinsService>().Coins()};
+    Books books{.wallet = driver.Service<GeneralCoinsService>().Coins(),
+                .booked = driver.Service<InLevelCoinsService>().TotalCoinsEarnedInLevel()};
     for (const auto& block : tower->list) books.blocks += block->cost;
     const auto& offer = TheOne<UpgradeEnergySpeedButton>(driver);
     for (int level = 1; level < driver.Service<ResourceSpawnService>().ResourceRefillLevel(); ++level) {
@@ -161,22 +162,23 @@ void Shopper::LoseAndCollect(bool doubled) {
     AwaitRest();
     Begin(Deed::Payout);
     _driver.Tap(_driver.CenterOf(TheOne<StartButton>(_driver).Owner()));
-    // The battle saves nothing, and it would take nearly every kill.
+    // The battle saves nothing, and it would take nearly every kill. Its loss saves the attempt.
     _reports.Mark(false);
     if (!_driver.Until([this] { return _driver.CurrentPhase() != Phase::Playing; }, LongestAttempt)) {
         throw ShopperError("an attempt with no blocks is not lost");
     }
     if (_driver.CurrentPhase() != Phase::Lost) throw ShopperError("an attempt with no blocks is not lost");
+    auto& attempt = _driver.Service<InLevelCoinsService>();
+    _reports.Tell(fmt::format("lost {}", attempt.CoinsInCurrentAttempt()));
+    _reports.Mark(true);
 
     auto& popUp = TheOne<CoinsX2PopUp>(_driver);
-    auto& attempt = _driver.Service<InLevelCoinsService>();
     const auto isOffered = [&] {
         return popUp.IsShown() && CanTap(_driver, popUp.skipButton.Get()) &&
                CanTap(_driver, popUp.collectX2RewardButton.Get()) && !IsCoinFlying(_driver) &&
                popUp.coinsText->text == std::to_string(attempt.CoinsInCurrentAttempt());
     };
     Await(isOffered, Minute, "a lost attempt offers no payout");
-    _reports.Mark(true);
 
     const int coins = attempt.CoinsInCurrentAttempt() * (doubled ? 2 : 1);
     bool collected = false;
@@ -203,7 +205,8 @@ void Shopper::Begin(Deed deed) {
 
 void Shopper::Finish(bool done) {
     const Books books = CountCoins(_driver);
-    _reports.Tell(fmt::format("finish {} {} {} {}", books.wallet, books.blocks, books.energy, done ? 1 : 0));
+    _reports.Tell(
+        fmt::format("finish {} {} {} {} {}", books.wallet, books.blocks, books.energy, books.booked, done ? 1 : 0));
 }
 
 void Shopper::Await(const std::function<bool()>& condition, int frames, const char* failure) {

@@ -15,10 +15,11 @@ Books CountCoins(Driver& driver);
 
 /// The shopper's side of a pipe. Every frame it is asked to mark is a "." there, and everything else is a line:
 ///
-///     begin DEED                          the save may change from the next frame on
-///     announce COINS single|doubled       the next tap collects that payout
-///     collect                             it has been collected
-///     finish WALLET BLOCKS ENERGY DONE    at rest again; DONE is 1 if the deed changed something
+///     begin DEED                              the save may change from the next frame on
+///     lost COINS                              the payout's attempt is lost with these coins so far
+///     announce COINS single|doubled           the next tap collects that payout
+///     collect                                 it has been collected
+///     finish WALLET BLOCKS ENERGY BOOKED DONE at rest again; DONE is 1 if the deed changed something
 ///     error TEXT                          it gave up
 class ShopperReports {
 public:

@@ -61,6 +61,7 @@ struct Tally {
     int reorderings = 0;
     int payouts = 0;
     int doubled = 0;
+    int afterALoss = 0;  // kills between a loss and the end of its payout
 };
 
 /// Runs in the shopping process.
@@ -150,6 +151,7 @@ private:
     void Kill() {
         kill(_shopper, SIGKILL);
         _killed = true;
+        _tally.afterALoss += _lost ? 1 : 0;
     }
 
     void OnLine(const std::string& line) {
@@ -159,6 +161,12 @@ private:
         if (word == "begin" && (words >> word) && FindDeed(word)) {
             _ledger.Begin(*FindDeed(word));
             _doubled = false;
+            _lost = false;
+        } else if (word == "lost") {
+            std::int64_t coins = 0;
+            words >> coins;
+            _ledger.Lose(coins);
+            _lost = true;
         } else if (word == "announce") {
             std::int64_t coins = 0;
             words >> coins >> word;
@@ -169,7 +177,8 @@ private:
         } else if (word == "finish") {
             Books books;
             int done = 0;
-            words >> books.wallet >> books.blocks >> books.energy >> done;
+            words >> books.wallet >> books.blocks >> books.energy >> books.booked >> done;
+            _lost = false;
             if (done) Count(_ledger.Current());
             if (auto error = _ledger.Finish(books); error && !_error) _error = std::move(error);
         } else if (word == "error") {
@@ -204,6 +213,7 @@ private:
     std::string _line;
     bool _killed = false;
     bool _doubled = false;
+    bool _lost = false;  // the payout's attempt is lost, and not yet collected and landed
     std::optional<std::string> _error;
 };
 
@@ -323,8 +333,9 @@ int RunKill(DriverOptions options, int count, std::ostream& out) {
             return ReportError(fmt::format("kill {} (seed {}): {}", kills, options.seed, error.what()), out);
         }
     }
-    out << fmt::format(R"({{"kills":{},"purchases":{},"sales":{},"reorderings":{},"payouts":{},"doubled":{}}})", count,
-                       tally.purchases, tally.sales, tally.reorderings, tally.payouts, tally.doubled)
+    out << fmt::format(
+               R"({{"kills":{},"purchases":{},"sales":{},"reorderings":{},"payouts":{},"doubled":{},"afterALoss":{}}})",
+               count, tally.purchases, tally.sales, tally.reorderings, tally.payouts, tally.doubled, tally.afterALoss)
         << std::endl;
     return 0;
 }
