@@ -61,11 +61,12 @@ Snapshot Take(BattleRig& game) {
     return snapshot;
 }
 
-/// The lines in which the two differ, the first few of them.
+/// The lines in which the two differ: the first few, and how many more there are under each root.
 std::string Diff(const Snapshot& held, const Snapshot& quick) {
     constexpr int Shown = 12;
     std::string text;
     int differences = 0;
+    std::map<std::string, int> moreUnder;
     const auto line = [](const Snapshot& snapshot, const std::string& path) {
         const auto found = snapshot.find(path);
         return found == snapshot.end() ? std::string("(not there)") : found->second;
@@ -79,9 +80,15 @@ std::string Diff(const Snapshot& held, const Snapshot& quick) {
         if (after == without) continue;
         if (++differences <= Shown) {
             text += fmt::format("{}\n  after the card:  {}\n  without a card:  {}\n", path, after, without);
+        } else {
+            ++moreUnder[path.substr(0, path.find_first_of("/#"))];
         }
     }
-    if (differences > Shown) text += fmt::format("and {} more\n", differences - Shown);
+    if (differences > Shown) {
+        text += fmt::format("and {} more:", differences - Shown);
+        for (const auto& [root, count] : moreUnder) text += fmt::format(" {} under {},", count, root);
+        text.back() = '\n';
+    }
     return text;
 }
 
