@@ -78,6 +78,14 @@ std::vector<NamedClip> Animator::Clips() const {
     return clips;
 }
 
+std::vector<std::pair<std::string, float>> Animator::Playheads() const {
+    std::vector<std::pair<std::string, float>> playheads;
+    for (const LayerRun& run : _layers) {
+        playheads.emplace_back(run.layer->name + "/" + run.current.state->name, run.current.playhead.Time());
+    }
+    return playheads;
+}
+
 void Animator::Update(float seconds) {
     DueEvents due;
     for (LayerRun& run : _layers) {

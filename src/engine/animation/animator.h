@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
@@ -42,6 +44,8 @@ public:
     std::string_view CurrentState(std::string_view layer) const;
     /// The clip of every state, as "layer/state".
     std::vector<NamedClip> Clips() const;
+    /// How far into its state each layer is, in seconds, by the name "layer/state".
+    std::vector<std::pair<std::string, float>> Playheads() const;
 
 private:
     using State = AnimatorController::State;

@@ -25,6 +25,8 @@ public:
     void Play(const AnimationClip& next);
     void Stop() { _playing = nullptr; }
     bool IsPlaying() const { return _playing != nullptr; }
+    /// Seconds into the clip that plays, or at which the last one stopped.
+    float Time() const { return _playhead.Time(); }
 
     /// For the `Describe` of a component that will hand this player `other`: checks the nodes that it animates.
     void CheckClip(Fields& fields, std::string_view field, const AnimationClip& other);

@@ -83,8 +83,13 @@ public:
     /// Scaled seconds.
     double TimeSinceLoad() const { return _systems.clock.Time() - _loadTime; }
 
-    /// Hands the screen to one node, as a phone does to an advert: until that node is gone or inactive, only it runs,
-    /// and the rest of the scene stands still, physics, routines and tweens included, to go on where it was.
+    /// Hands the screen to one node, as a phone does to an advert. Until that node is gone or inactive, a tick runs
+    /// pointer events, which a foreground over the whole screen catches, and the first-frame, frame, animation and
+    /// late steps of the components on and below that node, and nothing else. The rest of the scene stands still, to
+    /// go on where it was, and so do physics, every routine and every tween, the foreground's own too, and the game's
+    /// clocks, whose `Delta` stays as the last frame left it. A foreground therefore times itself by
+    /// `GameClock::Uptime` in its own steps, and deactivates or destroys its node from one of them or from a pointer
+    /// event: a routine or a fade of its that was to close it would wait for good, and the game with it.
     void Suspend(Node& foreground) { _foreground = foreground; }
     /// The node that has the screen, or null while the whole scene runs.
     Node* Foreground() const;

@@ -36,6 +36,12 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 
+/// Also writes down the steps that come after routines and tweens.
+class FullProbe : public Probe {
+    void OnAnimate() override { Note("animate"); }
+    void OnLateFrame() override { Note("late"); }
+};
+
 struct Engineer {
     explicit Engineer(Journal& journal) : _journal(journal) { journal.text += "engineer "; }
     void Initialize() { _journal.text += "engineer.init "; }
@@ -66,11 +72,13 @@ protected:
     Journal journal;
     EngineRig rig{{{"templates/pair.json", R"({"name": "A", "components": {"Probe": {}}, "children": [
                         {"name": "B", "active": false, "position": [1, 0], "components": {"Probe": {}}}]})"},
-                   {"templates/card.json", R"({"name": "Card", "components": {"Probe": {}}})"},
+                   {"templates/full.json", R"({"name": "A", "components": {"FullProbe": {}}})"},
+                   {"templates/card.json", R"({"name": "Card", "components": {"FullProbe": {}}})"},
                    {"scenes/Yard.json", R"({"name": "Yard", "components": {"CrewInstaller": {}, "Probe": {}}})"}},
                   [](ComponentTypes& types) {
                       types.AddBase<ProbeBase>("ProbeBase");
                       types.Add<Probe>("Probe");
+                      types.Add<FullProbe>("FullProbe");
                       types.Add<CrewInstaller>("CrewInstaller");
                   }};
 };
@@ -95,7 +103,7 @@ TEST_F(SceneTest, ConstructsAWholeTemplateFirstAndCreatesAtActivation) {
 }
 
 TEST_F(SceneTest, ASuspendedSceneRunsOnlyItsForegroundAndThenGoesOnWhereItWas) {
-    rig.Spawn("templates/pair.json");
+    rig.Spawn("templates/full.json");
     int woken = 0;
     rig.scene.Start([](int& woken) -> Routine {
         co_await Seconds(0.5f);
@@ -110,11 +118,13 @@ TEST_F(SceneTest, ASuspendedSceneRunsOnlyItsForegroundAndThenGoesOnWhereItWas) {
     EXPECT_EQ(rig.engine.Clock().FrameCount(), 29);
     EXPECT_EQ(rig.engine.Clock().Ticks(), 129);
     EXPECT_EQ(woken, 0);
-    EXPECT_EQ(journal.Take().substr(0, 48), "Card.base Card.construct Card.create Card.first ");
+    std::string underTheCard = "Card.base Card.construct Card.create Card.first ";
+    for (int tick = 0; tick < 100; ++tick) underTheCard += "Card.frame Card.animate Card.late ";
+    EXPECT_EQ(journal.Take(), underTheCard);
 
     card.SetActive(false);
     rig.Tick();
-    EXPECT_EQ(journal.Take(), "Card.disable A.step A.frame ");
+    EXPECT_EQ(journal.Take(), "Card.disable A.step A.frame A.animate A.late ");
     EXPECT_EQ(woken, 1);
 }
 
