@@ -49,7 +49,7 @@ void HammerIntoTheShop(ScreensRig& game, Vec2 point) {
     }
     ASSERT_EQ(game.CurrentPhase(), Phase::Shop);
     // The curtain lifts in the first third of a second, and a player needs a moment to see the shop.
-    for (int frames = 0; frames < ScreensRig::Second / 2; frames += 2 + Between) {
+    for (int frames = 0; frames < ScreensRig::Second; frames += 2 + Between) {
         game.Tap(point);
         game.Wait(Between);
     }

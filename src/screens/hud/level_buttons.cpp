@@ -12,16 +12,18 @@ namespace stackwagon {
 
 void BaseStartButton::Describe(Fields& fields) {
     BaseButton::Describe(fields);
-    fields.Optional("calmTime", calmTime);
-    fields.Check(calmTime >= 0.f, "calmTime", "expected 0 seconds or more");
+    fields.Optional("restTime", restTime);
+    fields.Optional("settleTime", settleTime);
+    fields.Check(restTime >= 0.f, "restTime", "expected 0 seconds or more");
+    fields.Check(settleTime >= 0.f, "settleTime", "expected 0 seconds or more");
 }
 
 void BaseStartButton::OnPointerDown(Vec2 screenPoint) {
     BaseButton::OnPointerDown(screenPoint);
     // This tick's frame, which notes this press for the taps after it, comes after the pointer events.
     const bool isUp = Button->IsInteractable();
-    const bool runBeganWhileUp = HasLasted(_lastTouch) ? isUp : _runBeganWhileUp;
-    _pressCounts = isUp && (runBeganWhileUp || (_upSince && HasLasted(*_upSince)));
+    const bool runBeganWhileUp = HasLasted(_lastTouch, restTime) ? isUp : _runBeganWhileUp;
+    _pressCounts = isUp && (runBeganWhileUp || (_upSince && HasLasted(*_upSince, settleTime)));
 }
 
 void BaseStartButton::StartLevel() {
@@ -38,12 +40,12 @@ void BaseStartButton::OnFrame() {
         _upSince = Clock().Uptime();
     }
     const Pointer& pointer = GetScene().Systems().pointer;
-    if (pointer.WasPressed() && HasLasted(_lastTouch)) _runBeganWhileUp = isUp;
+    if (pointer.WasPressed() && HasLasted(_lastTouch, restTime)) _runBeganWhileUp = isUp;
     if (pointer.IsHeld() || pointer.WasReleased()) _lastTouch = Clock().Uptime();
 }
 
-bool BaseStartButton::HasLasted(double since) const {
-    return Clock().Uptime() - since + GameClock::Tolerance >= calmTime;
+bool BaseStartButton::HasLasted(double since, float time) const {
+    return Clock().Uptime() - since + GameClock::Tolerance >= time;
 }
 
 void StartButton::OnAwake() {

@@ -12,12 +12,13 @@ class RestartService;
 
 /// What the two start buttons share.
 ///
-/// For its first moments on screen it takes no tap of a run of quick taps that began before it was up: a player still
-/// hammering the boosters, whose cards lie where it shows, or the doubling popup would otherwise start the next attempt
-/// before shopping. A pause of `calmTime` ends a run.
+/// For its first `settleTime` on screen it takes no tap of a run of quick taps that began before it was up: a player
+/// still hammering the boosters, whose cards lie where it shows, or the doubling popup would otherwise start the next
+/// attempt before shopping. A finger that rests for `restTime` ends a run.
 class BaseStartButton : public BaseButton {
 public:
-    float calmTime = 0.5f;  // real seconds: of a pause between two runs of taps, and of those first moments
+    float restTime = 0.5f;    // real seconds
+    float settleTime = 1.5f;  // real seconds
 
     void Describe(Fields& fields) override;
     void Construct(LevelService& levelService) { _levelService = &levelService; }
@@ -32,7 +33,8 @@ protected:
 private:
     void OnFrame() override;
 
-    bool HasLasted(double since) const;
+    /// Whether that many real seconds have passed since that uptime.
+    bool HasLasted(double since, float time) const;
 
     std::optional<double> _upSince;                                // uptime from which it has taken taps
     double _lastTouch = -std::numeric_limits<double>::infinity();  // uptime of the last tick with the finger down
