@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/ui_rect.h"
 #include "gameplay/weapons/player_weapon.h"
 #include "scenarios/screens_rig.h"
+#include "screens/hud/level_buttons.h"
 #include "screens/hud/level_progress_ui.h"
 
 namespace stackwagon {
@@ -35,6 +38,58 @@ TEST(Hud, FollowsALevelFromTheShopToTheNextOneBehindTheCurtain) {
     game.Settle();
     EXPECT_EQ(VisibleScreens(game), shop);
     EXPECT_TRUE(game.Reads("Level 2"));
+}
+
+/// Taps there about eight times a second, as a player who is hammering the end of an attempt, on into the shop.
+void HammerIntoTheShop(ScreensRig& game, Vec2 point) {
+    constexpr int Between = 6;  // frames, besides the two of a tap
+    for (int taps = 0; game.CurrentPhase() != Phase::Shop && taps < 100; ++taps) {
+        game.Tap(point);
+        game.Wait(Between);
+    }
+    ASSERT_EQ(game.CurrentPhase(), Phase::Shop);
+    // The curtain lifts in the first third of a second, and a player needs a moment to see the shop.
+    for (int frames = 0; frames < ScreensRig::Second; frames += 2 + Between) {
+        game.Tap(point);
+        game.Wait(Between);
+    }
+}
+
+TEST(StartButton, TakesNoTapFromTheHammeringThatEndedTheLastAttempt) {
+    const struct {
+        const char* hammered;
+        std::function<Vec2(ScreensRig&)> endAttempt;  // returns where the player keeps tapping
+    } cases[] = {
+        {"Collect on the doubling popup",
+         [](ScreensRig& game) {
+             game.LoseAttempt();
+             return game.CenterOf(*game.Find("SkipButton"));
+         }},
+        {"a booster at a win",
+         [](ScreensRig& game) {
+             game.StartAttempt();
+             const Vec2 booster = game.CenterOf(*game.Find("ActivateBoosterButton"));
+             for (int forts = game.Service<LevelProgressService>().AllStages; forts > 0; --forts) game.FellFort();
+             return booster;
+         }},
+    };
+    for (const auto& [hammered, endAttempt] : cases) {
+        SCOPED_TRACE(hammered);
+        ScreensRig game;
+        HammerIntoTheShop(game, endAttempt(game));
+        game.Wait(ScreensRig::Second);
+        EXPECT_EQ(game.CurrentPhase(), Phase::Shop) << "the next attempt started unshopped";
+        game.StartAttempt();
+    }
+}
+
+TEST(StartButton, StartsAtOnceForAFingerThatRestedWhileTheShopCameUp) {
+    ScreensRig game;
+    game.LoseAttempt();
+    game.Click("SkipButton");
+    const UiButton& start = game.Get<StartButton>().Owner().Require<UiButton>();
+    ASSERT_TRUE(game.Until([&] { return game.CanTap(start); }, 3 * ScreensRig::Second));
+    game.StartAttempt();
 }
 
 TEST(Hud, MarksEachStageBoundaryAndLeavesNoMarkerBehindAtARebuild) {

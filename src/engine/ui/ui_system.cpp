@@ -97,11 +97,7 @@ void UiSystem::Move(Vec2 point) {
 }
 
 void UiSystem::Release(Vec2 point) {
-    const Handlers handlers = std::exchange(_pressedHandlers, {});
-    // Stopped ones too, or they would stay pressed.
-    for (const Ref<Component>& handler : handlers) {
-        if (handler) dynamic_cast<PointerHandler&>(*handler).OnPointerUp(point);
-    }
+    const Handlers handlers = LetGo(point);
     // Only now, when a button that shrinks under the finger has its size back.
     if (_pressed && _pressed.Get() == ReceiverAt(point)) Send(handlers, &PointerHandler::OnPointerClick);
     _pressed = nullptr;
@@ -109,11 +105,17 @@ void UiSystem::Release(Vec2 point) {
 }
 
 void UiSystem::TakeOverPress(Vec2 point) {
+    LetGo(point);
+    _pressed = nullptr;
+}
+
+std::vector<Ref<Component>> UiSystem::LetGo(Vec2 point) {
+    Handlers handlers = std::exchange(_pressedHandlers, {});
     // Stopped ones too, or they would stay pressed.
-    for (const Ref<Component>& handler : std::exchange(_pressedHandlers, {})) {
+    for (const Ref<Component>& handler : handlers) {
         if (handler) dynamic_cast<PointerHandler&>(*handler).OnPointerUp(point);
     }
-    _pressed = nullptr;
+    return handlers;
 }
 
 void UiSystem::MoveOver(Node* node, Vec2 point) {

@@ -37,6 +37,8 @@ private:
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release(Vec2 point);
+    /// Sends pointer-up to the handlers of the press and forgets them. Returns them.
+    std::vector<Ref<Component>> LetGo(Vec2 point);
     void MoveOver(Node* node, Vec2 point);
     Node* ReceiverAt(Vec2 point) const;
     /// From the node's own space to the screen.

@@ -1,14 +1,51 @@
 #include "screens/hud/level_buttons.h"
 
+#include <utility>
+
 #include "engine/content/fields.h"
+#include "engine/platform/pointer.h"
+#include "engine/scene/scene.h"
 #include "frame/level_service.h"
 #include "frame/restart_service.h"
 
 namespace stackwagon {
 
+void BaseStartButton::Describe(Fields& fields) {
+    BaseButton::Describe(fields);
+    fields.Optional("restTime", restTime);
+    fields.Optional("settleTime", settleTime);
+    fields.Check(restTime >= 0.f, "restTime", "expected 0 seconds or more");
+    fields.Check(settleTime >= 0.f, "settleTime", "expected 0 seconds or more");
+}
+
+void BaseStartButton::OnPointerDown(Vec2 screenPoint) {
+    BaseButton::OnPointerDown(screenPoint);
+    // This tick's frame, which notes this press for the taps after it, comes after the pointer events.
+    const bool isUp = Button->IsInteractable();
+    const bool runBeganWhileUp = HasLasted(_lastTouch, restTime) ? isUp : _runBeganWhileUp;
+    _pressCounts = isUp && (runBeganWhileUp || (_upSince && HasLasted(*_upSince, settleTime)));
+}
+
 void BaseStartButton::StartLevel() {
+    if (!std::exchange(_pressCounts, true)) return;
     _levelService->StartLevel();
     Hide();
+}
+
+void BaseStartButton::OnFrame() {
+    const bool isUp = Button->IsInteractable();
+    if (!isUp) {
+        _upSince.reset();
+    } else if (!_upSince) {
+        _upSince = Clock().Uptime();
+    }
+    const Pointer& pointer = GetScene().Systems().pointer;
+    if (pointer.WasPressed() && HasLasted(_lastTouch, restTime)) _runBeganWhileUp = isUp;
+    if (pointer.IsHeld() || pointer.WasReleased()) _lastTouch = Clock().Uptime();
+}
+
+bool BaseStartButton::HasLasted(double since, float time) const {
+    return Clock().Uptime() - since + GameClock::Tolerance >= time;
 }
 
 void StartButton::OnAwake() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "frame/ui_framework/base_button.h"
 
 namespace stackwagon {
@@ -8,14 +11,35 @@ class LevelService;
 class RestartService;
 
 /// What the two start buttons share.
+///
+/// For its first `settleTime` on screen it takes no tap of a run of quick taps that began before it was up: a player
+/// still hammering the boosters, whose cards lie where it shows, or the doubling popup would otherwise start the next
+/// attempt before shopping. A finger that rests for `restTime` ends a run.
 class BaseStartButton : public BaseButton {
 public:
+    float restTime = 0.5f;    // real seconds
+    float settleTime = 1.5f;  // real seconds
+
+    void Describe(Fields& fields) override;
     void Construct(LevelService& levelService) { _levelService = &levelService; }
+
+    void OnPointerDown(Vec2 screenPoint) override;
 
 protected:
     void StartLevel();
 
     LevelService* _levelService = nullptr;
+
+private:
+    void OnFrame() override;
+
+    /// Whether that many real seconds have passed since that uptime.
+    bool HasLasted(double since, float time) const;
+
+    std::optional<double> _upSince;                                // uptime from which it has taken taps
+    double _lastTouch = -std::numeric_limits<double>::infinity();  // uptime of the last tick with the finger down
+    bool _runBeganWhileUp = false;
+    bool _pressCounts = true;
 };
 
 /// Starts the level, and comes back with every load.
