@@ -4,6 +4,7 @@
 #include <csignal>
 #include <functional>
 
+#include "gameplay/coins/flying_coin_controller.h"
 #include "gameplay/coins/in_level_coins_service.h"
 #include "scenarios/shop_rig.h"
 #include "screens/shop/sell_area.h"
@@ -25,10 +26,11 @@ struct Collection {
     std::function<int(ShopRig&)> collect;
 };
 
-/// From the shop to the frame after the gunner's death.
+/// From the shop to the frame after the gunner's death, with no coin left in the air to land after it.
 void Lose(ShopRig& game) {
     game.StartAttempt();
     game.FellFort();
+    EXPECT_TRUE(game.Until([&] { return !game.GetScene().Find<FlyingCoinController>(); }, ShopRig::Second));
     game.KillGunner();
 }
 
@@ -38,6 +40,11 @@ const Collection Collections[] = {
          const int cost = game.Blocks().at(0)->blockData->cost;
          game.Drag(0, game.At(game.The<SellArea>()));
          return cost;
+     }},
+    {"a lost attempt, at its loss",
+     [](ShopRig& game) {
+         Lose(game);
+         return NotCollected;
      }},
     {"a lost attempt, before its popup",
      [](ShopRig& game) {
