@@ -40,45 +40,75 @@ TEST(Hud, FollowsALevelFromTheShopToTheNextOneBehindTheCurtain) {
     EXPECT_TRUE(game.Reads("Level 2"));
 }
 
-/// Taps there about eight times a second, as a player who is hammering the end of an attempt, on into the shop.
-void HammerIntoTheShop(ScreensRig& game, Vec2 point) {
-    constexpr int Between = 6;  // frames, besides the two of a tap
-    for (int taps = 0; game.CurrentPhase() != Phase::Shop && taps < 100; ++taps) {
-        game.Tap(point);
-        game.Wait(Between);
-    }
-    ASSERT_EQ(game.CurrentPhase(), Phase::Shop);
-    // The curtain lifts in the first third of a second, and a player needs a moment to see the shop.
-    for (int frames = 0; frames < ScreensRig::Second; frames += 2 + Between) {
-        game.Tap(point);
-        game.Wait(Between);
-    }
+/// A tap, in frames from the end of an attempt: the tap that skipped the doubling popup, or the fall of the last fort.
+struct TimedTap {
+    enum Target { Ending, Curtain, Start };  // what ended the attempt; nothing of the shop; START's spot
+
+    int frame;
+    Target target;
+};
+
+/// A player who ended the attempt and is hammering there, about eight times a second, for that many frames from the
+/// end.
+std::vector<TimedTap> Hammering(TimedTap::Target target, int frames) {
+    std::vector<TimedTap> taps{{0, TimedTap::Ending}};
+    for (int tap = 1; tap * 15 / 2 < frames; ++tap) taps.push_back({tap * 15 / 2, target});
+    return taps;
 }
 
-TEST(StartButton, TakesNoTapFromTheHammeringThatEndedTheLastAttempt) {
-    const struct {
-        const char* hammered;
-        std::function<Vec2(ScreensRig&)> endAttempt;  // returns where the player keeps tapping
-    } cases[] = {
-        {"Collect on the doubling popup",
-         [](ScreensRig& game) {
-             game.LoseAttempt();
-             return game.CenterOf(*game.Find("SkipButton"));
-         }},
-        {"a booster at a win",
-         [](ScreensRig& game) {
-             game.StartAttempt();
-             const Vec2 booster = game.CenterOf(*game.Find("ActivateBoosterButton"));
-             for (int forts = game.Service<LevelProgressService>().AllStages; forts > 0; --forts) game.FellFort();
-             return booster;
-         }},
+TEST(StartButton, TakesADeliberateTapAtOnceButNoneOfAHammeringThatBeganBeforeIt) {
+    using enum TimedTap::Target;
+    const auto lose = [](ScreensRig& game) {
+        game.LoseAttempt();
+        return game.CenterOf(*game.Find("SkipButton"));
     };
-    for (const auto& [hammered, endAttempt] : cases) {
-        SCOPED_TRACE(hammered);
+    const auto win = [](ScreensRig& game) {
+        game.StartAttempt();
+        const Vec2 booster = game.CenterOf(*game.Find("ActivateBoosterButton"));
+        for (int forts = game.Service<LevelProgressService>().AllStages; forts > 0; --forts) game.FellFort();
+        return booster;
+    };
+    const struct {
+        const char* what;
+        std::function<Vec2(ScreensRig&)> endAttempt;  // returns where the tap that ended it lands
+        std::vector<TimedTap> taps;
+        bool starts;
+    } cases[] = {
+        {"START after Skip and a tap on the curtain 12 frames later",
+         lose,
+         {{0, Ending}, {12, Curtain}, {40, Start}},
+         true},
+        {"START after Skip and a tap on the curtain 18 frames later",
+         lose,
+         {{0, Ending}, {18, Curtain}, {40, Start}},
+         true},
+        {"START after Skip and a tap on the curtain 24 frames later",
+         lose,
+         {{0, Ending}, {24, Curtain}, {40, Start}},
+         true},
+        {"START after Skip and two taps on the curtain",
+         lose,
+         {{0, Ending}, {10, Curtain}, {22, Curtain}, {40, Start}},
+         true},
+        {"START's spot hammered from Skip on, for two seconds", lose, Hammering(Start, 2 * ScreensRig::Second), false},
+        {"a booster hammered from the win on, into the shop", win, Hammering(Ending, 6 * ScreensRig::Second), false},
+    };
+    for (const auto& [what, endAttempt, taps, starts] : cases) {
+        SCOPED_TRACE(what);
         ScreensRig game;
-        HammerIntoTheShop(game, endAttempt(game));
-        game.Wait(ScreensRig::Second);
-        EXPECT_EQ(game.CurrentPhase(), Phase::Shop) << "the next attempt started unshopped";
+        const Vec2 start = game.CenterOf(*game.Find("StartButton"));
+        const Vec2 ending = endAttempt(game);
+        int frame = 0;
+        for (const auto& [at, target] : taps) {
+            game.Wait(at - frame);
+            game.Tap(target == Ending ? ending : target == Start ? start : Vec2{540.f, 700.f});
+            frame = at + 2;
+        }
+        game.Wait(ScreensRig::Second / 4);
+        EXPECT_EQ(game.CurrentPhase(), starts ? Phase::Playing : Phase::Shop);
+        if (starts || game.CurrentPhase() != Phase::Shop) continue;
+        // A finger that rested starts the attempt.
+        game.Wait(ScreensRig::Second / 2);
         game.StartAttempt();
     }
 }

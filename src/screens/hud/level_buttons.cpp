@@ -14,16 +14,18 @@ void BaseStartButton::Describe(Fields& fields) {
     BaseButton::Describe(fields);
     fields.Optional("restTime", restTime);
     fields.Optional("settleTime", settleTime);
+    fields.Optional("hammerTaps", hammerTaps);
     fields.Check(restTime >= 0.f, "restTime", "expected 0 seconds or more");
     fields.Check(settleTime >= 0.f, "settleTime", "expected 0 seconds or more");
+    fields.Check(hammerTaps >= 1, "hammerTaps", "expected 1 tap or more");
 }
 
 void BaseStartButton::OnPointerDown(Vec2 screenPoint) {
     BaseButton::OnPointerDown(screenPoint);
     // This tick's frame, which notes this press for the taps after it, comes after the pointer events.
     const bool isUp = Button->IsInteractable();
-    const bool runBeganWhileUp = HasLasted(_lastTouch, restTime) ? isUp : _runBeganWhileUp;
-    _pressCounts = isUp && (runBeganWhileUp || (_upSince && HasLasted(*_upSince, settleTime)));
+    const int tapsWhileDown = HasLasted(_lastTouch, restTime) ? 0 : _tapsWhileDown;
+    _pressCounts = isUp && (tapsWhileDown < hammerTaps || (_upSince && HasLasted(*_upSince, settleTime)));
 }
 
 void BaseStartButton::StartLevel() {
@@ -40,7 +42,10 @@ void BaseStartButton::OnFrame() {
         _upSince = Clock().Uptime();
     }
     const Pointer& pointer = GetScene().Systems().pointer;
-    if (pointer.WasPressed() && HasLasted(_lastTouch, restTime)) _runBeganWhileUp = isUp;
+    if (pointer.WasPressed()) {
+        if (HasLasted(_lastTouch, restTime)) _tapsWhileDown = 0;
+        if (!isUp) ++_tapsWhileDown;
+    }
     if (pointer.IsHeld() || pointer.WasReleased()) _lastTouch = Clock().Uptime();
 }
 

@@ -12,13 +12,16 @@ class RestartService;
 
 /// What the two start buttons share.
 ///
-/// For its first `settleTime` on screen it takes no tap of a run of quick taps that began before it was up: a player
-/// still hammering the boosters, whose cards lie where it shows, or the doubling popup would otherwise start the next
-/// attempt before shopping. A finger that rests for `restTime` ends a run.
+/// For its first `settleTime` on screen it takes no tap of a hammering: a run of quick taps of which `hammerTaps` or
+/// more came before it was up. A player still hammering the boosters, whose cards lie where it shows, or the doubling
+/// popup would otherwise start the next attempt before shopping. A tap or two on the way, such as the one that closed
+/// the popup, are no hammering, and a deliberate tap after them starts at once. A finger that rests for `restTime`
+/// ends a run.
 class BaseStartButton : public BaseButton {
 public:
     float restTime = 0.5f;    // real seconds
     float settleTime = 1.5f;  // real seconds
+    int hammerTaps = 4;
 
     void Describe(Fields& fields) override;
     void Construct(LevelService& levelService) { _levelService = &levelService; }
@@ -38,7 +41,7 @@ private:
 
     std::optional<double> _upSince;                                // uptime from which it has taken taps
     double _lastTouch = -std::numeric_limits<double>::infinity();  // uptime of the last tick with the finger down
-    bool _runBeganWhileUp = false;
+    int _tapsWhileDown = 0;                                        // of the running run, while it was not up
     bool _pressCounts = true;
 };
 
