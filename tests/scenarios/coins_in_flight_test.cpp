@@ -171,5 +171,43 @@ TEST(CoinsInTheAir, ReachTheWalletOnceInTheNextRunAfterAQuitOrAKill) {
     }
 }
 
+TEST(RestartButton, GivesTheAttemptUpUnpaidAndUncountedAlsoInTheNextRun) {
+    static constexpr int Savings = 7;
+    static constexpr int Total = 250;
+    static constexpr int Best = 100;  // below the attempt's, so that booking it would show
+    const TempFolder folder;
+    DriverOptions options{.saveFolder = folder.path, .prepareSave = [](SettingsStore& save) {
+                              save.SetInt(PlayerKeys::GeneralCoinsKey, Savings);
+                              save.SetInt(PlayerKeys::TotalCoinsEarnedInLevel, Total);
+                              save.SetInt(PlayerKeys::MaxCoinsEarnedInLevel, Best);
+                          }};
+    const auto expectNothingOfTheAttempt = [](ScreensRig& game, const char* when) {
+        SCOPED_TRACE(when);
+        const auto& attempt = game.Service<InLevelCoinsService>();
+        EXPECT_EQ(game.Service<GeneralCoinsService>().Coins(), Savings);
+        EXPECT_EQ(game.Service<GeneralCoinsService>().CoinsInFlight(), 0);
+        EXPECT_EQ(attempt.CoinsInCurrentAttempt(), 0);
+        EXPECT_EQ(attempt.TotalCoinsEarnedInLevel(), Total);
+        EXPECT_EQ(attempt.MaxCoinsEarnedInLevel(), Best);
+        EXPECT_EQ(game.Save().GetInt(PlayerKeys::LostAttemptCoinsKey), 0);
+        EXPECT_EQ(game.Save().GetInt(PlayerKeys::LostAttemptPayoutKey), 0);
+    };
+    {
+        ScreensRig game(options);
+        game.StartAttempt();
+        game.FellFort();
+        EXPECT_TRUE(game.Until([&] { return !game.GetScene().Find<FlyingCoinController>(); }, Second));
+        ASSERT_GT(game.State().attemptCoins, Best);
+        game.Click("RestartButton");
+        game.AwaitShop();
+        expectNothingOfTheAttempt(game, "at once");
+        game.Wait(3 * Second);
+        expectNothingOfTheAttempt(game, "after the time of a payout");
+    }
+    options.prepareSave = {};
+    ScreensRig next(options);
+    expectNothingOfTheAttempt(next, "in the next run");
+}
+
 }  // namespace
 }  // namespace stackwagon

@@ -131,6 +131,39 @@ TEST(DebugMenu, ClearingTheSavesStartsTheGameOver) {
     EXPECT_EQ(game.Save().GetInt(PlayerKeys::RateUsShownPlayerKey), 0);
 }
 
+TEST(DebugMenu, AWipeOrAJumpBetweenALossAndItsPopupLeavesNoPopupAndNoCoinsBehind) {
+    const struct {
+        const char* deed;
+        const char* control;
+        bool wipes;
+    } cases[] = {{"a wipe", "ClearPrefsButton", true}, {"a jump to the next level", "NextLevel", false}};
+    for (const auto& [deed, control, wipes] : cases) {
+        SCOPED_TRACE(deed);
+        DebugRig game;
+        game.StartAttempt();
+        game.FellFort();
+        game.Wait(Second);
+        game.KillGunner();
+        const int coins = game.State().attemptCoins;
+        ASSERT_GT(coins, 0);
+        game.Wait(Second);
+        game.Click(control);
+        game.Wait(4 * Second);
+        EXPECT_EQ(game.CurrentPhase(), Phase::Shop);
+        EXPECT_FALSE(game.Sees("CoinsX2PopUp"));
+        // The jump books the attempt, as any level's end does, but the player never chose a payout.
+        const int booked = wipes ? 0 : coins;
+        for (const auto& [key, value] : {std::pair{PlayerKeys::TotalCoinsEarnedInLevel, booked},
+                                         {PlayerKeys::MaxCoinsEarnedInLevel, booked},
+                                         {PlayerKeys::GeneralCoinsKey, 0},
+                                         {PlayerKeys::CoinsInFlightKey, 0},
+                                         {PlayerKeys::LostAttemptCoinsKey, 0},
+                                         {PlayerKeys::LostAttemptPayoutKey, 0}}) {
+            EXPECT_EQ(game.Save().GetInt(key), value) << key;
+        }
+    }
+}
+
 TEST(DebugMenu, CanBeNeitherSeenNorTappedInANormalBuild) {
     DebugRig debug;
     ScreensRig game({.prepareSave = [](SettingsStore& save) { save.SetInt(PlayerKeys::GeneralCoinsKey, 7); }});

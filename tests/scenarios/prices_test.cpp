@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -125,10 +126,11 @@ struct Saved {
     int stage = 0;
 };
 
-/// A button of the shop and the labels that show its price.
+/// A button of the shop, the labels that show its price, and the one that shows what it buys, if it has one.
 struct Offer {
     const ShopButton& button;
     std::vector<const Label*> prices;
+    const Label* goods = nullptr;
 };
 
 Offer BlockPurchase(ShopRig& game) {
@@ -153,17 +155,26 @@ Offer WeaponUpgrade(ShopRig& game) {
 }
 Offer EnergySpeed(ShopRig& game) {
     const auto& button = game.The<UpgradeEnergySpeedButton>();
-    return {button, {&*button.priceText}};
+    return {button, {&*button.priceText}, &*button.speedText};
 }
+
+/// What the player does between the boot and the purchase.
+enum class Before { Nothing, BuyingItOnce, WinningTheLevel, RestartingAnAttempt };
 
 struct Case {
     std::string name;
     std::vector<Saved> tower;
     int refillLevel = 1;
     std::function<Offer(ShopRig&)> offer;
-    int price;                // by the content's rule
-    bool boughtOnce = false;  // the offer is bought once before its price is read
+    int price;  // by the content's rule
+    Before before = Before::Nothing;
+    std::string goods{};  // what the offer says it buys, where it says so
 };
+
+/// The refill speed that the energy button shows at that level, in energy a second.
+std::string SpeedAt(int refillLevel) {
+    return std::array{"0.2", "0.22", "0.24", "0.26", "0.28"}.at(refillLevel - 1);
+}
 
 /// Every price that the shop asks, worked out from the shipped content by the rules of the game.
 std::vector<Case> Cases() {
@@ -203,7 +214,7 @@ std::vector<Case> Cases() {
                              1,
                              WeaponUpgrade,
                              rule.start,
-                             true});
+                             Before::BuyingItOnce});
         }
     }
     for (const int refillLevel : {1, 2, 3, 4, 5}) {
@@ -211,8 +222,32 @@ std::vector<Case> Cases() {
                          {},
                          refillLevel,
                          EnergySpeed,
-                         PriceOf(shipped.EnergySpeed(), refillLevel)});
+                         PriceOf(shipped.EnergySpeed(), refillLevel),
+                         Before::Nothing,
+                         SpeedAt(refillLevel)});
     }
+    // A won level starts the next one from a bare wagon and the first refill level; a restart changes nothing.
+    const std::vector<Saved> threeBlocks(3);
+    cases.push_back({"block after a won level with 3 saved", threeBlocks, 1, BlockPurchase,
+                     PriceOf(shipped.BlockPurchase(), 0), Before::WinningTheLevel});
+    cases.push_back({"block after a restart with 3 saved", threeBlocks, 1, BlockPurchase,
+                     PriceOf(shipped.BlockPurchase(), 3), Before::RestartingAnAttempt});
+    for (const int refillLevel : {1, 4}) {
+        cases.push_back({fmt::format("energy speed after a won level at refill level {}", refillLevel),
+                         {},
+                         refillLevel,
+                         EnergySpeed,
+                         PriceOf(shipped.EnergySpeed(), 1),
+                         Before::WinningTheLevel,
+                         SpeedAt(1)});
+    }
+    cases.push_back({"energy speed after a restart at refill level 4",
+                     {},
+                     4,
+                     EnergySpeed,
+                     PriceOf(shipped.EnergySpeed(), 4),
+                     Before::RestartingAnAttempt,
+                     SpeedAt(4)});
     return cases;
 }
 
@@ -238,11 +273,24 @@ TEST(Prices, EveryButtonShowsAndChargesThePriceThatTheContentAndTheRulesMake) {
     for (const Case& shop : Cases()) {
         SCOPED_TRACE(shop.name);
         ShopRig game(SaveOf(shop));
-        if (shop.boughtOnce) {
-            ASSERT_GT(game.Buy(shop.offer(game).button), 0);
+        switch (shop.before) {
+            case Before::Nothing: break;
+            case Before::BuyingItOnce: ASSERT_GT(game.Buy(shop.offer(game).button), 0); break;
+            case Before::WinningTheLevel:
+                game.WinLevel();
+                game.SetWallet(ShopRig::Fortune);
+                break;
+            case Before::RestartingAnAttempt:
+                game.StartAttempt();
+                game.Click("RestartButton");
+                game.AwaitShop();
+                break;
         }
         const Offer offer = shop.offer(game);
         for (const Label* label : offer.prices) EXPECT_EQ(label->text, std::to_string(shop.price)) << "shown";
+        if (!shop.goods.empty()) {
+            EXPECT_EQ(offer.goods->text, shop.goods) << "shown";
+        }
         EXPECT_EQ(game.Buy(offer.button), shop.price) << "charged";
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/numbers_converter.h"
+#include "gameplay/coins/in_level_coins_service.h"
 #include "gameplay/enemies/simple_enemy.h"
 #include "gameplay/tower/tower_mover.h"
 #include "scenarios/screens_rig.h"
@@ -134,6 +135,50 @@ TEST(CoinsReward, PaysTheBestAttemptAndThenRestsAlsoInTheNextRun) {
     EXPECT_FALSE(nextRun.Sees("CooldownTimer"));
     AskForAdvert(nextRun, "GetCoinsRewardButton");
     EXPECT_TRUE(sdk.IsRewardedOpen());
+}
+
+TEST(CoinsReward, ShowsAndPaysTheBestOfTheLevelsLostAttempts) {
+    // Earlier attempts of the level, which bring the total over the reward's threshold.
+    constexpr int EarlierTotal = 900;
+    constexpr int EarlierBest = 150;
+    const struct {
+        const char* series;
+        std::vector<int> forts;  // felled in each lost attempt
+    } cases[] = {{"rising", {0, 1, 2}}, {"falling", {2, 1, 0}}, {"rising and falling", {1, 2, 0}}};
+    for (const auto& [series, forts] : cases) {
+        SCOPED_TRACE(series);
+        FakeSdk sdk;
+        ScreensRig game({.prepareSave =
+                             [](SettingsStore& save) {
+                                 save.SetInt(PlayerKeys::TotalCoinsEarnedInLevel, EarlierTotal);
+                                 save.SetInt(PlayerKeys::MaxCoinsEarnedInLevel, EarlierBest);
+                             },
+                         .sdk = &sdk});
+        ASSERT_GT(game.Service<LevelProgressService>().AllStages, 2) << "the attempts would win the level";
+        int best = EarlierBest;
+        int paid = 0;
+        for (const int felled : forts) {
+            game.StartAttempt();
+            for (int fort = 0; fort < felled; ++fort) game.FellFort();
+            game.Wait(Second);
+            game.KillGunner();
+            game.Wait(3 * Second);
+            const int coins = game.State().attemptCoins;
+            best = std::max(best, coins);
+            paid += coins;
+            game.Click("SkipButton");
+            game.AwaitShop();
+            game.Wait(2 * Second);
+        }
+        ASSERT_GT(best, EarlierBest) << "no attempt beat the earlier ones";
+        ASSERT_EQ(game.State().wallet, paid);
+        EXPECT_EQ(game.Service<InLevelCoinsService>().TotalCoinsEarnedInLevel(), EarlierTotal + paid);
+        EXPECT_TRUE(game.Reads(fmt::format("+{}", NumbersConverter::Convert(best))));
+        AskForAdvert(game, "GetCoinsRewardButton");
+        ASSERT_EQ(sdk.adverts, std::vector<std::string>{"ad_rewarded_getCoins"});
+        sdk.CloseRewarded(true);
+        EXPECT_EQ(game.State().wallet, paid + best);
+    }
 }
 
 TEST(CoinsReward, TakesTapsOnlyAboveItsThresholdAndBetweenAttempts) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/settings_store.h"
 #include "frame/level_service.h"
@@ -48,44 +49,43 @@ void InLevelCoinsService::SpawnCoin(Vec3 pos, int amount) {
 }
 
 void InLevelCoinsService::AddCoinsInCurrentAttempt(int amount) {
-    const int before = _coinsInCurrentAttempt;
     _coinsInCurrentAttempt = SaturatingAdd(_coinsInCurrentAttempt, amount);
     OnCoinsInCurrentAttemptUpdated.Raise(_coinsInCurrentAttempt);
     // Weapons go on firing after the gunner's death, and what they earn belongs to the lost attempt.
-    if (saveCoins) {
-        _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, _coinsInCurrentAttempt);
-        if (!_collected) AddToPayout(_coinsInCurrentAttempt - before);
-    }
+    if (saveCoins) SaveLostAttempt();
 }
 
 void InLevelCoinsService::OnLevelLost() {
     saveCoins = true;
-    _collected = false;
-    _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, _coinsInCurrentAttempt);
-    AddToPayout(_coinsInCurrentAttempt);
+    _collected.reset();
+    SaveLostAttempt();
 }
 
 void InLevelCoinsService::CollectLostAttempt(int coins) {
-    if (saveCoins && !_collected) AddToPayout(-_coinsInCurrentAttempt);  // owed until now, in case of no choice
-    _collected = true;
-    AddToPayout(coins);
+    _collected = coins;
+    SaveLostAttempt();
 }
 
-void InLevelCoinsService::PayOutLostAttempt(Vec3 pos, int coins) {
-    AddToPayout(-coins);
+void InLevelCoinsService::PayOutLostAttempt(Vec3 pos) {
+    if (!_collected) return;
+    const int coins = *std::exchange(_collected, std::nullopt);
+    // In the same frame, so in the same transaction: the flight saves what it carries as it sets off.
+    SaveLostAttempt();
     _wallet.SpawnCoinAfterLevel(pos, coins);
 }
 
-void InLevelCoinsService::ResetCoinsInCurrentAttempt() {
-    if (saveCoins) {
-        Book(_coinsInCurrentAttempt);
-        _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, 0);
-        // Ended before the player chose, as a jump of the debug menu can: the game drops the payout.
-        if (!_collected) AddToPayout(-_coinsInCurrentAttempt);
-    }
+void InLevelCoinsService::ForgetLostAttempt() {
     saveCoins = false;
-    _collected = false;
+    _collected.reset();
+    SaveLostAttempt();
+}
+
+void InLevelCoinsService::ResetCoinsInCurrentAttempt() {
+    // Ended before the player chose, as a jump of the debug menu can, the attempt is booked and its payout dropped.
+    if (saveCoins) Book(_coinsInCurrentAttempt);
+    saveCoins = false;
     _coinsInCurrentAttempt = 0;
+    SaveLostAttempt();
     OnCoinsInCurrentAttemptUpdated.Raise(0);
 }
 
@@ -97,23 +97,24 @@ void InLevelCoinsService::Book(int coins) {
 // The last run ended between a loss and the end of its payout: the level's end was never reached, or the coins never
 // set off. The advert was not watched to its end, or its doubled coins were collected and are what is owed.
 void InLevelCoinsService::SettleLastRun() {
-    if (const int unbooked = Saved(PlayerKeys::LostAttemptCoinsKey); unbooked > 0) {
-        Book(unbooked);
-        _settings.SetInt(PlayerKeys::LostAttemptCoinsKey, 0);
-    }
-    if (const int owed = Saved(PlayerKeys::LostAttemptPayoutKey); owed > 0) {
-        _wallet.AddCoins(owed);
-        _settings.SetInt(PlayerKeys::LostAttemptPayoutKey, 0);
-    }
+    if (const int unbooked = Saved(PlayerKeys::LostAttemptCoinsKey); unbooked > 0) Book(unbooked);
+    if (const int owed = Saved(PlayerKeys::LostAttemptPayoutKey); owed > 0) _wallet.AddCoins(owed);
+    SaveLostAttempt();
+}
+
+void InLevelCoinsService::SaveLostAttempt() {
+    const int attempt = saveCoins ? _coinsInCurrentAttempt : 0;
+    SetSaved(PlayerKeys::LostAttemptCoinsKey, attempt);
+    SetSaved(PlayerKeys::LostAttemptPayoutKey, _collected.value_or(attempt));
 }
 
 int InLevelCoinsService::Saved(std::string_view key) const {
     return std::max(_settings.GetInt(key), 0);
 }
 
-void InLevelCoinsService::AddToPayout(int coins) {
-    _settings.SetInt(PlayerKeys::LostAttemptPayoutKey,
-                     std::max(SaturatingAdd(Saved(PlayerKeys::LostAttemptPayoutKey), coins), 0));
+// A save that has never lost an attempt, or has been wiped since, gets no keys for nothing.
+void InLevelCoinsService::SetSaved(std::string_view key, int value) {
+    if (_settings.GetInt(key) != value) _settings.SetInt(key, value);
 }
 
 void InLevelCoinsService::ResetCounters() {

@@ -185,8 +185,10 @@ void LevelController::LevelLost() {
 }
 
 Routine LevelController::OfferCoinsDoubling() {
+    const Ref<LevelData> lost = lvl;
     co_await Seconds(LevelService::DelayBeforeShowX2PopUp);
-    _inLevelCoinsService.CallX2PopUp();
+    // A jump of the debug menu may have ended the level since, and the next one's shop has no loss to double.
+    if (lost && lost == lvl) _inLevelCoinsService.CallX2PopUp();
 }
 
 }  // namespace stackwagon

@@ -5,6 +5,7 @@
 #include "frame/level_service.h"
 #include "gameplay/boosters/resource_spawn_service.h"
 #include "gameplay/coins/general_coins_service.h"
+#include "gameplay/coins/in_level_coins_service.h"
 #include "gameplay/tower/tower_blocks_service.h"
 #include "screens/debug/debug_ui.h"
 
@@ -28,8 +29,9 @@ void ClearPrefsButton::Describe(Fields& fields) {
 
 void ClearPrefsButton::Construct(GeneralCoinsService& generalCoinsService, LevelService& levelService,
                                  TowerBlocksService& blocksService, ResourceSpawnService& resourceSpawnService,
-                                 SettingsStore& settings) {
+                                 InLevelCoinsService& inLevelCoinsService, SettingsStore& settings) {
     _generalCoinsService = &generalCoinsService;
+    _inLevelCoinsService = &inLevelCoinsService;
     _levelService = &levelService;
     _blocksService = &blocksService;
     _resourceSpawnService = &resourceSpawnService;
@@ -42,6 +44,8 @@ void ClearPrefsButton::OnFirstFrame() {
 
 void ClearPrefsButton::ClearSaves() {
     _settings->DeleteAll();
+    // Or the level's end below would book a lost attempt into the wiped save, and pay it.
+    _inLevelCoinsService->ForgetLostAttempt();
     _blocksService->ClearProgress();
     _resourceSpawnService->ResetLevel();
     _generalCoinsService->AddCoins(0);  // refreshes everything that shows the wallet

@@ -5,6 +5,7 @@
 namespace stackwagon {
 
 class GeneralCoinsService;
+class InLevelCoinsService;
 class LevelService;
 class ResourceSpawnService;
 class SettingsStore;
@@ -31,13 +32,14 @@ public:
     void Describe(Fields& fields) override;
     void Construct(GeneralCoinsService& generalCoinsService, LevelService& levelService,
                    TowerBlocksService& blocksService, ResourceSpawnService& resourceSpawnService,
-                   SettingsStore& settings);
+                   InLevelCoinsService& inLevelCoinsService, SettingsStore& settings);
 
 private:
     void OnFirstFrame() override;
     void ClearSaves();
 
     GeneralCoinsService* _generalCoinsService = nullptr;
+    InLevelCoinsService* _inLevelCoinsService = nullptr;
     LevelService* _levelService = nullptr;
     TowerBlocksService* _blocksService = nullptr;
     ResourceSpawnService* _resourceSpawnService = nullptr;

@@ -75,9 +75,7 @@ void CoinsX2PopUp::OnRewardReceived() {
 
 void CoinsX2PopUp::SetPayout(int coins) {
     _inLevelCoinsService->CollectLostAttempt(coins);
-    SpawnCoinsCallback = [this, coins] {
-        _inLevelCoinsService->PayOutLostAttempt(coinsText->Owner().Position(), coins);
-    };
+    SpawnCoinsCallback = [this] { _inLevelCoinsService->PayOutLostAttempt(coinsText->Owner().Position()); };
 }
 
 void CoinsX2PopUp::Close() {

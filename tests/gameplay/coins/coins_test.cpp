@@ -98,6 +98,29 @@ TEST(AttemptCoins, OnlyLostAttemptsAreBankedAndAWinClearsEverything) {
     EXPECT_EQ(rig.wallet.Coins(), 0);
 }
 
+TEST(AttemptCoins, TheBestIsTheLargestSingleLostAttemptWhicheverWayTheyCome) {
+    const struct {
+        const char* series;
+        std::vector<int> attempts;
+        int best;
+    } cases[] = {
+        {"falling", {150, 90}, 150},
+        {"rising", {90, 150}, 150},
+        {"rising, falling and rising", {40, 60, 200, 10, 120}, 200},
+        {"equal", {100, 100}, 100},
+    };
+    for (const auto& [series, attempts, best] : cases) {
+        CoinRig rig;
+        int total = 0;
+        for (const int coins : attempts) {
+            rig.LoseWith(coins);
+            total += coins;
+        }
+        EXPECT_EQ(rig.attempt.MaxCoinsEarnedInLevel(), best) << series;
+        EXPECT_EQ(rig.attempt.TotalCoinsEarnedInLevel(), total) << series;
+    }
+}
+
 TEST(Wallet, SpendsOnlyWhatItHasAndAnnouncesEveryWrite) {
     CoinRig rig;
     std::vector<int> balances;
@@ -142,7 +165,7 @@ TEST(Wallet, EachFlightSavesWhatItCarriesUntilItLandsOrTheNextStart) {
 
 TEST(LostAttempt, IsBookedAndPaidOnceWhereverTheRunEnds) {
     // Each step is one frame of the popup's way from the loss to the landed payout.
-    enum Step { Lost, LateCoin, Skipped, Doubled, LevelEnded, SetOff, Landed };
+    enum Step { Lost, LateCoin, Skipped, Doubled, LevelEnded, SetOff, Landed, Wiped };
     const struct {
         const char* name;
         std::vector<Step> steps;
@@ -157,24 +180,30 @@ TEST(LostAttempt, IsBookedAndPaidOnceWhereverTheRunEnds) {
         {"doubled, at the level's end", {Lost, Doubled, LevelEnded}, 100, 50},
         {"doubled, on its way", {Lost, Doubled, LevelEnded, SetOff}, 100, 50},
         {"doubled and landed", {Lost, Doubled, LevelEnded, SetOff, Landed}, 100, 50},
+        {"skipped twice", {Lost, Skipped, Skipped, LevelEnded}, 50, 50},
+        {"set off twice", {Lost, Skipped, LevelEnded, SetOff, SetOff, Landed}, 50, 50},
         {"ended before a choice", {Lost, LevelEnded}, 0, 50},
+        {"given up by a restart", {LevelEnded}, 0, 0},
+        {"wiped before a choice", {Lost, LateCoin, Wiped, LevelEnded}, 0, 0},
+        {"wiped after a choice", {Lost, Doubled, Wiped, LevelEnded, SetOff}, 0, 0},
     };
     for (const auto& [name, steps, wallet, booked] : cases) {
         SCOPED_TRACE(name);
         CoinRig rig;
         rig.Earn(50);
-        int collected = 0;
         for (const Step step : steps) {
             switch (step) {
                 case Lost: rig.levels.LevelLost(); break;
                 case LateCoin: rig.Earn(10); break;
-                case Skipped: rig.attempt.CollectLostAttempt(collected = rig.attempt.CoinsInCurrentAttempt()); break;
-                case Doubled:
-                    rig.attempt.CollectLostAttempt(collected = 2 * rig.attempt.CoinsInCurrentAttempt());
-                    break;
+                case Skipped: rig.attempt.CollectLostAttempt(rig.attempt.CoinsInCurrentAttempt()); break;
+                case Doubled: rig.attempt.CollectLostAttempt(2 * rig.attempt.CoinsInCurrentAttempt()); break;
                 case LevelEnded: rig.levels.RestartLevel(); break;
-                case SetOff: rig.attempt.PayOutLostAttempt({}, collected); break;
+                case SetOff: rig.attempt.PayOutLostAttempt({}); break;
                 case Landed: rig.LandFlights(); break;
+                case Wiped:
+                    rig.settings.DeleteAll();
+                    rig.attempt.ForgetLostAttempt();
+                    break;
             }
         }
         rig.Tick();
@@ -187,6 +216,8 @@ TEST(LostAttempt, IsBookedAndPaidOnceWhereverTheRunEnds) {
             EXPECT_EQ(nextAttempt.TotalCoinsEarnedInLevel(), booked) << run;
             EXPECT_EQ(nextAttempt.MaxCoinsEarnedInLevel(), booked) << run;
             EXPECT_EQ(nextAttempt.CoinsInCurrentAttempt(), 0) << run;
+            EXPECT_EQ(rig.settings.GetInt(PlayerKeys::LostAttemptCoinsKey), 0) << run;
+            EXPECT_EQ(rig.settings.GetInt(PlayerKeys::LostAttemptPayoutKey), 0) << run;
         }
     }
 }
