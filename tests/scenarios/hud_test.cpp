@@ -42,7 +42,8 @@ TEST(Hud, FollowsALevelFromTheShopToTheNextOneBehindTheCurtain) {
 
 /// A tap, in frames from the end of an attempt: the tap that skipped the doubling popup, or the fall of the last fort.
 struct TimedTap {
-    enum Target { Ending, Curtain, Start };  // what ended the attempt; nothing of the shop; START's spot
+    // Where the player was tapping as the attempt ended (Skip, or a booster), a spot with nothing of the shop, START.
+    enum Target { Ending, Curtain, Start };
 
     int frame;
     Target target;
@@ -70,7 +71,7 @@ TEST(StartButton, TakesADeliberateTapAtOnceButNoneOfAHammeringThatBeganBeforeIt)
     };
     const struct {
         const char* what;
-        std::function<Vec2(ScreensRig&)> endAttempt;  // returns where the tap that ended it lands
+        std::function<Vec2(ScreensRig&)> endAttempt;  // returns where the player was tapping as it ended
         std::vector<TimedTap> taps;
         bool starts;
     } cases[] = {
