@@ -67,6 +67,15 @@ TEST(CoinWatch, HearsTheDeedsThatBringCoinsAndFindsCoinsThatNoneBrought) {
          },
          10'000,
          ""},
+        {"a wipe of the debug menu, which takes what it gave",
+         {.build = {.isDebug = true}},
+         [](Driver& game) {
+             ASSERT_TRUE(game.Tap("DebugButton"));
+             ASSERT_TRUE(game.Tap("AddCoins"));
+             ASSERT_TRUE(game.Tap("ClearSaves"));
+         },
+         0,
+         ""},
         {"the coins advert, counted down to its end",
          {.prepareSave = OfferCoinsReward},
          [](Driver& game) { ASSERT_TRUE(game.Tap("GetCoinsRewardButton")); },

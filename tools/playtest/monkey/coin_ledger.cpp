@@ -129,8 +129,11 @@ void CoinLedger::CheckHeld(const CoinFigures& was, const CoinFigures& now, const
                          excess, was.inFlight, Describe(deeds, setOff)),
              was, now);
     }
-    Fail(fmt::format("the player's coins changed by {} where {} was expected, {}", change, expected,
-                     Describe(deeds, setOff)),
+    Fail(fmt::format(
+             "the player's coins changed by {} where {} was expected, {} (the wallet {:+}, the blocks {:+}, the "
+             "energy upgrades {:+}, the air {:+})",
+             change, expected, Describe(deeds, setOff), now.books.wallet - was.books.wallet,
+             now.books.blocks - was.books.blocks, now.books.energy - was.books.energy, now.inFlight - was.inFlight),
          was, now);
 }
 
