@@ -9,7 +9,9 @@
 #include "gameplay/tower/block_data_storage.h"
 #include "playtest/driver/rich_save.h"
 #include "playtest/modes/modes.h"
+#include "playtest/monkey/coin_watch.h"
 #include "playtest/monkey/invariants.h"
+#include "playtest/monkey/reward_watch.h"
 
 namespace stackwagon {
 
@@ -84,7 +86,9 @@ private:
 
 int RunMonkey(DriverOptions options, const MonkeyOptions& run, std::ostream& out) {
     PatchyNetwork network;
+    RewardWatch rewards;
     options.network = &network;
+    options.sdk = &rewards;
     options.build.runtimeEndpoint = "https://probe.example";
     if (run.rich) {
         options.prepareSave = [&options](SettingsStore& save) {
@@ -94,14 +98,17 @@ int RunMonkey(DriverOptions options, const MonkeyOptions& run, std::ostream& out
     }
 
     Driver driver(options);
+    rewards.Serve(driver.GetScene());
     Monkey monkey(driver, ~options.seed);
     Invariants invariants(driver);
+    CoinWatch coins(driver, rewards);
     Tally tally;
     for (int frame = 1; frame <= run.frames; ++frame) {
         try {
             monkey.SetImpatient(invariants.IsDawdling());
             monkey.Step();
             invariants.Check();
+            coins.Check();
         } catch (const std::exception& error) {
             out << fmt::format(R"({{"broken":{},"frame":{}}})", Json{std::string(error.what())}.Dump(), frame)
                 << std::endl;
